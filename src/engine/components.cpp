@@ -1,0 +1,7 @@
+#include "engine/components.h"
+
+namespace engine {
+
+void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace engine

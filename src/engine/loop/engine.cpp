@@ -1,0 +1,54 @@
+#include "engine/loop/engine.h"
+
+#include <algorithm>
+
+#include "engine/components.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+#include "engine/scene/frame_callbacks.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Engine::Engine(std::unique_ptr<Clock> clock) {
+  _lastFrameAt = Provide<Clock>(std::move(clock)).RealSeconds();
+  RegisterComponents(Service<ComponentRegistry>());
+}
+
+Engine::~Engine() {
+  TheScene().Broadcast(&Component::OnQuit);
+  TheScene().Clear();
+  Service<TaskRunner>().StopAll();
+  ReleaseServices();
+}
+
+void Engine::RunFrame() {
+  AdvanceTime();
+  const float seconds = Time().delta;
+  auto& callbacks = Service<FrameCallbacks>();
+  auto& tasks = Service<TaskRunner>();
+
+  RunFixedSteps(seconds);
+  callbacks.Run(FramePass::Update, seconds);
+  tasks.Resume(TaskPhase::AfterUpdate);
+  callbacks.Run(FramePass::Late, seconds);
+  tasks.Resume(TaskPhase::EndOfFrame);
+  TheScene().EndFrame();
+}
+
+void Engine::AdvanceTime() {
+  const double now = RealSeconds();
+  const auto elapsed = static_cast<float>(now - std::exchange(_lastFrameAt, now));
+  FrameTime& time = Time();
+  ++time.frame;
+  time.delta = std::min(elapsed, kLongestFrameSeconds) * time.scale;
+  time.seconds += time.delta;
+}
+
+void Engine::RunFixedSteps(float seconds) {
+  for (_unsteppedSeconds += seconds; _unsteppedSeconds >= kFixedStepSeconds; _unsteppedSeconds -= kFixedStepSeconds) {
+    Service<FrameCallbacks>().Run(FramePass::Fixed, kFixedStepSeconds);
+  }
+}
+
+}  // namespace engine

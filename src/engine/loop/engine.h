@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+// The frame loop, and the lifetime of everything else: make one, provide the ports, load a scene, and run frames until
+// the application wants to quit. There is one at a time.
+class Engine {
+ public:
+  static constexpr float kFixedStepSeconds = 0.02f;
+  static constexpr float kLongestFrameSeconds = 0.1f;
+
+  explicit Engine(std::unique_ptr<Clock> clock);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Runs the quit callbacks, destroys the scene and releases every service.
+  ~Engine();
+
+  // One frame, over the time that the clock has moved since the last.
+  void RunFrame();
+
+ private:
+  void AdvanceTime();
+  void RunFixedSteps(float seconds);
+
+  double _lastFrameAt = 0;       // Real seconds.
+  double _unsteppedSeconds = 0;  // Game time that no fixed step has covered yet.
+};
+
+}  // namespace engine

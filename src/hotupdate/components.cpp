@@ -1,0 +1,7 @@
+#include "hotupdate/components.h"
+
+namespace hotupdate {
+
+void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+
+}  // namespace hotupdate

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+namespace menus {
+
+// Lists this layer's components for templates.
+void RegisterComponents(engine::ComponentRegistry& registry);
+
+}  // namespace menus
