@@ -4,21 +4,23 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/bytes.h"
+
 // Spoils good bytes in the ways that a disk or a peer might, to try decoders on.
 namespace test {
 
 // Every proper beginning of the bytes, the empty one included.
-inline std::vector<std::vector<std::uint8_t>> CutOff(const std::vector<std::uint8_t>& bytes) {
-  std::vector<std::vector<std::uint8_t>> copies;
+inline std::vector<engine::Bytes> CutOff(const engine::Bytes& bytes) {
+  std::vector<engine::Bytes> copies;
   for (auto end = bytes.begin(); end != bytes.end(); ++end) copies.emplace_back(bytes.begin(), end);
   return copies;
 }
 
 // Copies with one to four bytes changed, dropped, or pushed aside by a run of 0xFF, which reads as a huge count. The
 // same copies every time.
-inline std::vector<std::vector<std::uint8_t>> Mutated(const std::vector<std::uint8_t>& bytes, std::size_t count) {
+inline std::vector<engine::Bytes> Mutated(const engine::Bytes& bytes, std::size_t count) {
   std::minstd_rand random(bytes.size());
-  std::vector<std::vector<std::uint8_t>> copies(count, bytes);
+  std::vector<engine::Bytes> copies(count, bytes);
   for (auto& copy : copies) {
     for (auto edits = 1 + random() % 4; edits > 0 && !copy.empty(); --edits) {
       const auto place = copy.begin() + static_cast<std::ptrdiff_t>(random() % copy.size());

@@ -5,7 +5,25 @@
 namespace PlanTable::ConfigData {
 
 const Registry& GetInstance() {
-  static const Registry registry{MagicBookCategory(), Global(), Level(), HeroData(), SkillCategory(), TalentCategory(), Equip(), MagicBookDetail(), RoleInformation(), Monster(), Item(), TalentDetail(), BrushMon(), EquipSlotStrength(), SkillDetail(), MonsterDrop(), RoleUpgrade(), Synthesis(), Buff()};
+  static const Registry registry{MagicBookCategory(),
+                                 Global(),
+                                 Level(),
+                                 HeroData(),
+                                 SkillCategory(),
+                                 TalentCategory(),
+                                 Equip(),
+                                 MagicBookDetail(),
+                                 RoleInformation(),
+                                 Monster(),
+                                 Item(),
+                                 TalentDetail(),
+                                 BrushMon(),
+                                 EquipSlotStrength(),
+                                 SkillDetail(),
+                                 MonsterDrop(),
+                                 RoleUpgrade(),
+                                 Synthesis(),
+                                 Buff()};
   return registry;
 }
 

@@ -14,8 +14,8 @@ struct HeroData : ConfigBase {
   int ATK = 0;
   float Def = 0;
   int MoveSpeed = 0;  // Per second.
-  float Heal = 0;  // Per second.
-  float Scope = 0;  // Pickup reach.
+  float Heal = 0;     // Per second.
+  float Scope = 0;    // Pickup reach.
   TALVIK_TABLE(HeroData, Exp, HP, ATK, Def, MoveSpeed, Heal, Scope);
 };
 
@@ -30,7 +30,8 @@ struct RoleInformation : ConfigBase {
   int NeedLevel = 0;  // The level at which its second bonus begins.
   std::vector<std::string> Unlock;
   int AdUnlock = 0;
-  TALVIK_TABLE(RoleInformation, Name, StartingSkillId, StartingSkills, WeaponLooks, Attribute1, Attribute2, NeedLevel, Unlock, AdUnlock);
+  TALVIK_TABLE(RoleInformation, Name, StartingSkillId, StartingSkills, WeaponLooks, Attribute1, Attribute2, NeedLevel,
+               Unlock, AdUnlock);
 };
 
 // A role's bonuses in all at one level.
@@ -45,7 +46,7 @@ struct RoleUpgrade : ConfigBase {
   int FireAdd = 0;
   int ThunderAdd = 0;
   int ElementAdd = 0;  // Adds to all four elements.
-  int HarmAdd = 0;  // Adds to physical damage and all four elements.
+  int HarmAdd = 0;     // Adds to physical damage and all four elements.
   int ExpAdd = 0;
   int IntervalAdd = 0;  // Shorter cooldowns.
   int Duration = 0;
@@ -53,7 +54,8 @@ struct RoleUpgrade : ConfigBase {
   int DmgRange = 0;
   int HpAdd = 0;  // More life regained.
   float Scope = 0;
-  TALVIK_TABLE(RoleUpgrade, RoleId, Name, Level, UpgradeGold, PhysicalAdd, IceAdd, PoisonAdd, FireAdd, ThunderAdd, ElementAdd, HarmAdd, ExpAdd, IntervalAdd, Duration, CastRange, DmgRange, HpAdd, Scope);
+  TALVIK_TABLE(RoleUpgrade, RoleId, Name, Level, UpgradeGold, PhysicalAdd, IceAdd, PoisonAdd, FireAdd, ThunderAdd,
+               ElementAdd, HarmAdd, ExpAdd, IntervalAdd, Duration, CastRange, DmgRange, HpAdd, Scope);
 };
 
 // A talent.
@@ -79,7 +81,8 @@ struct TalentDetail : ConfigBase {
   float MoveSpeed = 0;
   float HpAdd = 0;  // More life regained.
   float MagicAdd = 0;
-  TALVIK_TABLE(TalentDetail, CategoryId, Level, UpgradeGold, ATKAdd, Hp, IntervalAdd, GoldAdd, ExpAdd, ScopeAdd, MoveSpeed, HpAdd, MagicAdd);
+  TALVIK_TABLE(TalentDetail, CategoryId, Level, UpgradeGold, ATKAdd, Hp, IntervalAdd, GoldAdd, ExpAdd, ScopeAdd,
+               MoveSpeed, HpAdd, MagicAdd);
 };
 
 // Game-wide values, in a single row.

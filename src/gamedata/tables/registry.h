@@ -30,7 +30,9 @@ class RegistryOf {
   std::tuple<std::vector<Rows>...> _tables;
 };
 
-using Registry = RegistryOf<MagicBookCategory, Global, Level, HeroData, SkillCategory, TalentCategory, Equip, MagicBookDetail, RoleInformation, Monster, Item, TalentDetail, BrushMon, EquipSlotStrength, SkillDetail, MonsterDrop, RoleUpgrade, Synthesis, Buff>;
+using Registry = RegistryOf<MagicBookCategory, Global, Level, HeroData, SkillCategory, TalentCategory, Equip,
+                            MagicBookDetail, RoleInformation, Monster, Item, TalentDetail, BrushMon, EquipSlotStrength,
+                            SkillDetail, MonsterDrop, RoleUpgrade, Synthesis, Buff>;
 
 namespace ConfigData {
 

@@ -12,8 +12,7 @@ class ByLevel {
  public:
   constexpr ByLevel(int always) { _values.fill(always); }
   template <typename... Values>
-    requires(sizeof...(Values) == kLevels)
-  constexpr ByLevel(Values... values) : _values{values...} {}
+  requires(sizeof...(Values) == kLevels) constexpr ByLevel(Values... values) : _values{values...} {}
 
   constexpr int At(int level) const { return _values[level - 1]; }
 

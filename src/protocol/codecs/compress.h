@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/bytes.h"
 
 // Gzip in memory, as the save is packed. Safe on any thread.
 namespace Compress {
@@ -20,8 +19,8 @@ class Error : public std::runtime_error {
 inline constexpr std::size_t kMaxUnpackedBytes = 32 << 20;
 
 // Bytes to a gzip stream and back.
-std::vector<std::uint8_t> CompressData(std::span<const std::uint8_t> data);
-std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> data);
+engine::Bytes CompressData(engine::ByteView data);
+engine::Bytes Decompress(engine::ByteView data);
 
 // A text to the Base64 of its gzip stream and back. Bad Base64 throws what the decoder throws.
 std::string CompressString(std::string_view text);

@@ -123,7 +123,7 @@ struct ReqGiftCodeReward final : Record<ReqGiftCodeReward> {
 };
 
 struct ResGiftCodeReward final : Record<ResGiftCodeReward> {
-  Text Msg;  // A refusal to show to the player, if not empty.
+  Text Msg;                  // A refusal to show to the player, if not empty.
   List<std::string> Reward;  // Each is "type#value".
   std::int64_t Uid = 0;
   TALVIK_FIELDS(Msg, Reward, Uid);

@@ -30,7 +30,8 @@ struct AdFlashTimeData final : Record<AdFlashTimeData> {
   std::int32_t DrugFastTimes = 0;
   std::int32_t CargoAdTimes = 0;
   std::int32_t DongFuTimes = 0;
-  TALVIK_FIELDS(AdFlashTimeSec, LotteryAdFlashTimes, DiamondWatchTimes, LotteryTicketTimes, DiamondWatchTotalTimes, DrugFastTimes, CargoAdTimes, DongFuTimes);
+  TALVIK_FIELDS(AdFlashTimeSec, LotteryAdFlashTimes, DiamondWatchTimes, LotteryTicketTimes, DiamondWatchTotalTimes,
+                DrugFastTimes, CargoAdTimes, DongFuTimes);
 };
 
 struct KongFuInfo final : Record<KongFuInfo> {
@@ -107,7 +108,10 @@ struct Attribute final : Record<Attribute> {
   std::int64_t ExpRateUp = 0;
   std::int64_t AtkSpeedVal = 0;
   std::int64_t MoveSpeedVal = 0;
-  TALVIK_FIELDS(Hp, Mp, HpRecover, MpRecover, HpRateUp, MpRateUp, Atk, Def, NeiGong, NDef, Magic, MDef, AtkRateUp, DefRateUp, NeiGongRateUp, NDefRateUp, MagicRateUp, MDefRateUp, AtkSpeedRateUp, MoveSpeedRateUp, Dodge, CriticalRate, CriticalDmg, DmgTotalUp, HpPercentSec, DmgTotalDown, SuckBloodVal, SuckBloodRate, DmgSuckRate, ExpRateUp, AtkSpeedVal, MoveSpeedVal);
+  TALVIK_FIELDS(Hp, Mp, HpRecover, MpRecover, HpRateUp, MpRateUp, Atk, Def, NeiGong, NDef, Magic, MDef, AtkRateUp,
+                DefRateUp, NeiGongRateUp, NDefRateUp, MagicRateUp, MDefRateUp, AtkSpeedRateUp, MoveSpeedRateUp, Dodge,
+                CriticalRate, CriticalDmg, DmgTotalUp, HpPercentSec, DmgTotalDown, SuckBloodVal, SuckBloodRate,
+                DmgSuckRate, ExpRateUp, AtkSpeedVal, MoveSpeedVal);
 };
 
 struct Buff final : Record<Buff> {
@@ -177,7 +181,13 @@ struct RoleData final : Record<RoleData> {
   bool SkipGuild = false;
   Map<std::int32_t, std::int32_t> GuildMap;
   std::int32_t FastBattleTime = 0;
-  TALVIK_FIELDS(RoleUid, CurMap, PassMap, Level, LastLianGongTimeSec, RoleName, CurExp, MapRecordDic, Package, GoldCnt, DiamondCnt, MenPaiId, PulseLevelMap, MapBossKill, BuildingLevel, BuildingPeople, AdFlashTimeData, KongFuLevel, KongFuData, RoleSkills, PosSkillList, OnPosWeapon, LianDanGive, LianDanTimeMillsEnds, LianDanLuLevel, UsedActiveCode, SignDayData, BuildProductTimeSec, BoxEquipCollection, AchievementData, AchievementTake, MapMonKillCnt, CostDiamond, CostGold, RoleLotteryMap, DrugBuff, OfflineTimeSec, BattleCnt, BiaoCheDataList, FlashTimesSec, YaBiaoFlashTimes, OnlineGapTime, OfflineGapTime, UsedCode, SdkRole, AccountId, AccountName, SkipGuild, GuildMap, FastBattleTime);
+  TALVIK_FIELDS(RoleUid, CurMap, PassMap, Level, LastLianGongTimeSec, RoleName, CurExp, MapRecordDic, Package, GoldCnt,
+                DiamondCnt, MenPaiId, PulseLevelMap, MapBossKill, BuildingLevel, BuildingPeople, AdFlashTimeData,
+                KongFuLevel, KongFuData, RoleSkills, PosSkillList, OnPosWeapon, LianDanGive, LianDanTimeMillsEnds,
+                LianDanLuLevel, UsedActiveCode, SignDayData, BuildProductTimeSec, BoxEquipCollection, AchievementData,
+                AchievementTake, MapMonKillCnt, CostDiamond, CostGold, RoleLotteryMap, DrugBuff, OfflineTimeSec,
+                BattleCnt, BiaoCheDataList, FlashTimesSec, YaBiaoFlashTimes, OnlineGapTime, OfflineGapTime, UsedCode,
+                SdkRole, AccountId, AccountName, SkipGuild, GuildMap, FastBattleTime);
 };
 
 }  // namespace ServiceData

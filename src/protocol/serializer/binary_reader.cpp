@@ -63,11 +63,12 @@ void BinaryReader::GetArray(std::span<std::uint8_t> target, std::uint64_t count)
 
 void BinaryReader::Require(std::uint64_t count) const {
   if (_position > _buffer.size() || count > _buffer.size() - _position) {
-    throw FormatError(fmt::format("the data ends early: {} bytes wanted at {} of {}", count, _position, _buffer.size()));
+    throw FormatError(
+        fmt::format("the data ends early: {} bytes wanted at {} of {}", count, _position, _buffer.size()));
   }
 }
 
-std::span<const std::uint8_t> BinaryReader::Take(std::uint64_t count) {
+ByteView BinaryReader::Take(std::uint64_t count) {
   Require(count);
   return _buffer.subspan(std::exchange(_position, _position + count), count);
 }

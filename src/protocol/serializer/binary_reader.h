@@ -13,7 +13,7 @@ namespace Serializer {
 // work and memory stay in proportion to their length, and what makes no sense throws FormatError.
 class BinaryReader {
  public:
-  BinaryReader(std::span<const std::uint8_t> bytes, ByteOrder byteOrder) : _buffer(bytes), _byteOrder(byteOrder) {}
+  BinaryReader(ByteView bytes, ByteOrder byteOrder) : _buffer(bytes), _byteOrder(byteOrder) {}
 
   // One field: takes the next presence bit and reads a value if it is set. An absent one is zero, null or empty.
   template <typename T>
@@ -46,10 +46,10 @@ class BinaryReader {
 
  private:
   void Require(std::uint64_t count) const;
-  std::span<const std::uint8_t> Take(std::uint64_t count);
+  ByteView Take(std::uint64_t count);
   std::uint64_t Get(std::size_t width);
 
-  std::span<const std::uint8_t> _buffer;
+  ByteView _buffer;
   std::uint64_t _position = 0;  // May lie outside the buffer; only reading there is an error.
   ByteOrder _byteOrder;
   std::uint64_t _flag = 0;

@@ -7,16 +7,16 @@
 // Names the fields of a record or a table row, once and in order, for everything that treats them all alike: the
 // binary format, the table dump, the script bindings. It gives the type `kFieldNames` and `VisitFields(visit)`, which
 // calls `visit(name, field)` for each.
-#define TALVIK_FIELDS(...)                                                                                    \
+#define TALVIK_FIELDS(...)                                                                                            \
   static constexpr auto kFieldNames = ::Serializer::SplitNames<::Serializer::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
-  template <typename Visitor>                                                                                 \
-  void VisitFields(Visitor&& visit) {                                                                         \
-    ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                  \
-  }                                                                                                           \
-  template <typename Visitor>                                                                                 \
-  void VisitFields(Visitor&& visit) const {                                                                   \
-    ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                  \
-  }                                                                                                           \
+  template <typename Visitor>                                                                                         \
+  void VisitFields(Visitor&& visit) {                                                                                 \
+    ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                          \
+  }                                                                                                                   \
+  template <typename Visitor>                                                                                         \
+  void VisitFields(Visitor&& visit) const {                                                                           \
+    ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                          \
+  }                                                                                                                   \
   static_assert(true, "so that the list ends with a semicolon")
 
 // What TALVIK_FIELDS is made of. The preprocessor hands over the list as one text, "Id, Name, Gold".

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/bytes.h"
 #include "engine/core/ordered_map.h"
 
 // The binary object format, in which the save and every server message travel. It is positional: no names, no version.
@@ -23,6 +24,9 @@
 //
 // A record may only grow at its end: an older reader steps over the new fields, a newer one finds them absent.
 namespace Serializer {
+
+using engine::Bytes;
+using engine::ByteView;
 
 class BinaryReader;
 class BinaryWriter;
@@ -51,7 +55,6 @@ class ISerializable {
 
 // The types of fields, besides plain numbers and enumerations. Texts inside collections cannot be missing and are
 // std::string. An array is encoded like a list.
-using Bytes = std::vector<std::uint8_t>;
 using Text = std::optional<std::string>;
 template <typename T>
 using Struct = std::shared_ptr<T>;
@@ -62,7 +65,7 @@ using Map = engine::OrderedMap<Key, Value>;
 
 // The same types, told apart for templates.
 template <typename T>
-concept NumberKind = std::is_arithmetic_v<T> || (std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
+concept NumberKind = std::is_arithmetic_v<T> ||(std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
 template <typename T>
 concept StructKind = std::same_as<T, Struct<typename T::element_type>>;
 template <typename T>
@@ -72,9 +75,9 @@ concept MapKind = std::same_as<T, Map<typename T::key_type, typename T::mapped_t
 
 // The unsigned integer that carries the bits of a number.
 template <NumberKind T>
-using BitsOf = std::conditional_t<
-    sizeof(T) == 1, std::uint8_t,
-    std::conditional_t<sizeof(T) == 2, std::uint16_t, std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+using BitsOf = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                                  std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                     std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
 
 // Whether a field is left out of its record. Texts are the oddity that peers rely on: the empty text is left out and
 // comes back missing, while a missing text is written and comes back empty.

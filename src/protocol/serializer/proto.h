@@ -12,7 +12,7 @@ inline Bytes Marshal(const ISerializable& record) { return Marshal(&record); }
 
 // Null if the bytes hold a null record; bytes after the record are ignored. Throws FormatError.
 template <std::derived_from<ISerializable> T>
-Struct<T> Unmarshal(std::span<const std::uint8_t> bytes) {
+Struct<T> Unmarshal(ByteView bytes) {
   return BinaryReader(bytes, ByteOrder::LittleEndian).RawRead<Struct<T>>();
 }
 
