@@ -1,7 +1,6 @@
 #include "drawing/drawing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 
 #include "drawing/expression.h"
 #include "drawing/source_error.h"
+#include "drawing/text.h"
 
 namespace pack {
 namespace {
@@ -57,13 +57,6 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     at = close == kNowhere ? kNowhere : close + 1;
   }
   return std::nullopt;
-}
-
-std::vector<std::string> Words(std::optional<std::string_view> text) {
-  std::vector<std::string> words;
-  std::istringstream stream{std::string(text.value_or(""))};
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
 }
 
 // An attribute that lists N numbers. A missing one leaves the values as they are.
@@ -122,36 +115,17 @@ class Expander {
     for (;;) {
       const size_t repeat = FindTag(text, "repeat");
       const size_t next = std::min(repeat, FindTag(text, "include"));
-      result += Substitute(file, text.substr(0, next));
+      result += Substitute(file, text.substr(0, next), _variables);
       if (next == kNowhere) return result;
       text.remove_prefix(next);
       const std::string_view tag = LeadingTag(file, text);
       text.remove_prefix(tag.size());
-      const std::string resolvedTag = Substitute(file, tag);
+      const std::string resolvedTag = Substitute(file, tag, _variables);
       result += next == repeat ? Repeat(file, resolvedTag, TakeRepeatBody(file, text)) : Include(file, resolvedTag);
     }
   }
 
  private:
-  std::string Substitute(const std::string& file, std::string_view text) const {
-    std::string result;
-    for (size_t open; (open = text.find("{{")) != kNowhere;) {
-      const size_t close = text.find("}}", open);
-      if (close == kNowhere) throw SourceError(file, fmt::format("{} has no closing braces", text.substr(open, 40)));
-      const std::string_view expression = text.substr(open + 2, close - open - 2);
-      result += text.substr(0, open);
-      try {
-        constexpr double kPrecision = 10'000;
-        // Adding zero turns a negative zero into a plain one.
-        result += fmt::format("{}", std::round(Evaluate(expression, _variables) * kPrecision) / kPrecision + 0.0);
-      } catch (const ExpressionError& error) {
-        throw SourceError(file, fmt::format("{{{{{}}}}}: {}", expression, error.what()));
-      }
-      text.remove_prefix(close + 2);
-    }
-    return result += text;
-  }
-
   // Cuts a repeat's content and its end tag off the front of the text.
   static std::string_view TakeRepeatBody(const std::string& file, std::string_view& text) {
     constexpr std::string_view kEndTag = "</repeat>";
@@ -202,7 +176,7 @@ struct Variant {
 std::vector<Variant> Variants(const std::string& file, std::string_view rootTag, std::string_view ending) {
   const std::string folder = file.substr(0, file.rfind('/') + 1);
   std::vector<Variant> variants;
-  for (std::string& pair : Words(Attribute(rootTag, "data-variants"))) {
+  for (std::string& pair : Words(Attribute(rootTag, "data-variants").value_or(""))) {
     const size_t colon = pair.find(':');
     if (colon == kNowhere) throw SourceError(file, fmt::format("the variant \"{}\" is not NAME:CLASS", pair));
     std::ranges::replace(pair, ',', ' ');
@@ -236,7 +210,7 @@ Picture MakePicture(const SourceTree& tree, const std::string& file, const Docum
     throw SourceError(file, "needs a width, a height and a density above 0");
   }
 
-  for (const std::string& style : Words(Attribute(tag, "data-style"))) {
+  for (const std::string& style : Words(Attribute(tag, "data-style").value_or(""))) {
     const std::string sheet = fmt::format("shared/{}.css", style);
     if (!tree.Has(sheet)) throw SourceError(file, fmt::format("the style sheet {} is missing", sheet));
     picture.svg += fmt::format("<style><![CDATA[{}]]></style>", expander.Expand(sheet, tree.Read(sheet)));

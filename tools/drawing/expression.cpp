@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "drawing/source_error.h"
+
 namespace pack {
 namespace {
 
@@ -18,6 +20,11 @@ using Arguments = std::span<const double>;
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr size_t kAnyNumber = SIZE_MAX;
+
+class ExpressionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 double Keys(Arguments arguments) {
   const Arguments poses = arguments.subspan(1);
@@ -67,6 +74,7 @@ class Parser {
   double Whole() {
     const double value = Comparison();
     if (!_rest.empty()) throw ExpressionError(fmt::format("unexpected \"{}\"", _rest));
+    if (!std::isfinite(value)) throw ExpressionError("the result is no finite number");
     return value;
   }
 
@@ -173,10 +181,23 @@ class Parser {
 
 }  // namespace
 
-double Evaluate(std::string_view expression, const Variables& variables) {
-  const double value = Parser(expression, variables).Whole();
-  if (!std::isfinite(value)) throw ExpressionError("the result is no finite number");
-  return value;
+std::string Substitute(const std::string& file, std::string_view text, const Variables& variables) {
+  constexpr double kPrecision = 10'000;
+  std::string result;
+  for (size_t open; (open = text.find("{{")) != text.npos;) {
+    const size_t close = text.find("}}", open);
+    if (close == text.npos) throw SourceError(file, fmt::format("{} has no closing braces", text.substr(open, 40)));
+    const std::string_view expression = text.substr(open + 2, close - open - 2);
+    try {
+      // Adding zero turns a negative zero into a plain one.
+      const double value = std::round(Parser(expression, variables).Whole() * kPrecision) / kPrecision + 0.0;
+      result += fmt::format("{}{}", text.substr(0, open), value);
+    } catch (const ExpressionError& error) {
+      throw SourceError(file, fmt::format("{{{{{}}}}}: {}", expression, error.what()));
+    }
+    text.remove_prefix(close + 2);
+  }
+  return result += text;
 }
 
 }  // namespace pack

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The envelope of a bundle file. Bundles carry scripts and come over plain HTTP, so each is signed with Ed25519 over
+// its name and its content, and nothing of it is used before the signature has been checked.
+namespace engine {
+
+// A bundle that was refused. The message names the bundle and says why.
+class BundleError : public std::runtime_error {
+ public:
+  enum class Reason {
+    kNotABundle,
+    kDamaged,       // Cut short, or otherwise out of shape.
+    kBadSignature,  // Altered, or signed with another key.
+    kWrongName,     // Sound, but not the bundle that was asked for.
+  };
+
+  BundleError(Reason reason, std::string_view bundle, std::string_view detail);
+
+  Reason reason;
+};
+
+// The service that says whose bundles are trusted. While it is empty, every bundle is refused.
+struct BundleKey {
+  std::string publicKey;  // 64 hexadecimal digits.
+};
+
+// A private Ed25519 key, for those who make bundles.
+class SigningKey {
+ public:
+  static SigningKey Generate();
+  // Throws std::invalid_argument when the text is no such key.
+  static SigningKey FromPem(std::string_view pem);
+
+  std::string PublicKey() const;
+  // The bytes of a bundle file.
+  std::string Seal(std::string_view name, std::string_view content) const;
+
+ private:
+  explicit SigningKey(std::string secret) : _secret(std::move(secret)) {}
+
+  std::string _secret;
+};
+
+// The content of a bundle file, as a view into it. Throws BundleError.
+std::string_view Unseal(std::string_view name, std::string_view file, std::string_view publicKey);
+
+// What the update manifest says of a bundle file: 32 hexadecimal digits that tell its versions apart, and a CRC-32.
+std::string BundleHash(std::string_view file);
+uint32_t BundleChecksum(std::string_view file);
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "pack/files.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace pack {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string content(size, 0);
+  if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+  return content;
+}
+
+void WriteFile(const fs::path& path, std::string_view content) {
+  fs::create_directories(path.parent_path());
+  const std::string draft = fmt::format("{}.{}.part", path.string(), gettid());
+  std::ofstream stream(draft, std::ios::binary);
+  stream << content;
+  stream.close();
+  if (!stream) throw std::runtime_error("cannot write " + path.string());
+  fs::rename(draft, path);
+}
+
+}  // namespace pack

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, in and out.
+namespace pack {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Makes the folders on the way. A reader sees the old file or the new one, never a part. Throws on failure.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace pack
