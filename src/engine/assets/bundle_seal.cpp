@@ -112,20 +112,20 @@ std::string SigningKey::Seal(std::string_view name, std::string_view content) co
 
 std::string_view Unseal(std::string_view name, std::string_view file, std::string_view publicKey) {
   using enum BundleError::Reason;
-  if (!file.starts_with(kMark)) throw BundleError(kNotABundle, name, "it is no bundle file");
+  if (!file.starts_with(kMark)) throw BundleError(NotABundle, name, "it is no bundle file");
   std::vector<Chunk> chunks;
   try {
     chunks = ReadArchive(file.substr(kMark.size()));
   } catch (const ArchiveError& error) {
-    throw BundleError(kDamaged, name, error.what());
+    throw BundleError(Damaged, name, error.what());
   }
-  if (chunks.size() != 2 || chunks[1].name != kSignatureChunk) throw BundleError(kDamaged, name, "it has no signature");
+  if (chunks.size() != 2 || chunks[1].name != kSignatureChunk) throw BundleError(Damaged, name, "it has no signature");
 
   const auto [sealedName, content] = chunks[0];
   if (!Verify(SignedDigest(sealedName, content), chunks[1].data, publicKey)) {
-    throw BundleError(kBadSignature, name, "it was altered, or signed with another key");
+    throw BundleError(BadSignature, name, "it was altered, or signed with another key");
   }
-  if (sealedName != name) throw BundleError(kWrongName, name, fmt::format("the file is the bundle {}", sealedName));
+  if (sealedName != name) throw BundleError(WrongName, name, fmt::format("the file is the bundle {}", sealedName));
   return content;
 }
 

@@ -13,10 +13,10 @@ namespace engine {
 class BundleError : public std::runtime_error {
  public:
   enum class Reason {
-    kNotABundle,
-    kDamaged,       // Cut short, or otherwise out of shape.
-    kBadSignature,  // Altered, or signed with another key.
-    kWrongName,     // Sound, but not the bundle that was asked for.
+    NotABundle,
+    Damaged,       // Cut short, or otherwise out of shape.
+    BadSignature,  // Altered, or signed with another key.
+    WrongName,     // Sound, but not the bundle that was asked for.
   };
 
   BundleError(Reason reason, std::string_view bundle, std::string_view detail);
