@@ -1,7 +1,9 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace engine {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) { registry.Add<AudioSource>("AudioSource"); }
 
 }  // namespace engine

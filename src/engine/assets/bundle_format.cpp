@@ -54,7 +54,8 @@ std::string CompressPixels(ByteView pixels) {
 std::string WritePatches(std::span<const Patch> patches) {
   std::deque<std::string> names;
   std::vector<Chunk> chunks;
-  for (const auto& [area, pixels] : patches) chunks.push_back({names.emplace_back(nlohmann::json(area).dump()), pixels});
+  for (const auto& [area, pixels] : patches)
+    chunks.push_back({names.emplace_back(nlohmann::json(area).dump()), pixels});
   return WriteArchive(chunks);
 }
 

@@ -134,6 +134,8 @@ std::string BundleHash(std::string_view file) {
   return Hex(std::span(digest).first(kHashSize));
 }
 
-uint32_t BundleChecksum(std::string_view file) { return static_cast<uint32_t>(crc32_z(0, Unsigned(file), file.size())); }
+uint32_t BundleChecksum(std::string_view file) {
+  return static_cast<uint32_t>(crc32_z(0, Unsigned(file), file.size()));
+}
 
 }  // namespace engine

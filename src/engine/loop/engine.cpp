@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/bundle.h"
 #include "engine/components.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 Engine::Engine(std::unique_ptr<Clock> clock) {
   _lastFrameAt = Provide<Clock>(std::move(clock)).RealSeconds();
+  Provide<AssetSource>(std::make_unique<BundleAssets>());
   RegisterComponents(Service<ComponentRegistry>());
 }
 

@@ -14,10 +14,10 @@
 namespace pack {
 namespace {
 
-constexpr double kCeilingDecibels = -3;  // No sample is louder, so that sounds can overlap.
-constexpr double kSilenceDecibels = -54;  // Below the peak: where an effect's tail is cut off.
+constexpr double kCeilingDecibels = -3;    // No sample is louder, so that sounds can overlap.
+constexpr double kSilenceDecibels = -54;   // Below the peak: where an effect's tail is cut off.
 constexpr double kReleaseSeconds = 0.008;  // The least fade at a tone's end, against clicks.
-constexpr double kTailSeconds = 2;        // Room for the master effects to ring out.
+constexpr double kTailSeconds = 2;         // Room for the master effects to ring out.
 constexpr double kLoudnessWindowSeconds = 0.1;
 constexpr double kLoudnessLowCutHz = 150;  // The ear makes little of what is below.
 
@@ -46,8 +46,9 @@ Samples RenderTone(const std::string& file, const Tone& tone) {
   for (size_t index = 0; index < samples.size(); ++index) {
     const double time = static_cast<double>(index) / kSampleRate;
     const double left = std::max(tone.length - time, 0.0);
-    const double level =
-        time < tone.attack ? time / tone.attack : left > 0 ? std::pow(left / (tone.length - tone.attack), tone.decay) : 0;
+    const double level = time < tone.attack ? time / tone.attack
+                         : left > 0         ? std::pow(left / (tone.length - tone.attack), tone.decay)
+                                            : 0;
     samples[index] *= static_cast<float>(level * std::min(left / kReleaseSeconds, 1.0));
   }
   ScaleToFull(file, samples);

@@ -84,8 +84,9 @@ Samples RunSox(const std::string& file, const std::string& source, const Samples
 }  // namespace
 
 Samples Synthesise(const std::string& file, double seconds, const std::string& wave, const std::string& effects) {
-  return RunSox(file, fmt::format("-c 1 -r {} -n", kSampleRate * kOversampling), {},
-                fmt::format("synth {0:.4f} {1} {2} {3} {4} trim 0 {0:.4f}", seconds, wave, kHeadroom, effects, kSoften));
+  return RunSox(
+      file, fmt::format("-c 1 -r {} -n", kSampleRate * kOversampling), {},
+      fmt::format("synth {0:.4f} {1} {2} {3} {4} trim 0 {0:.4f}", seconds, wave, kHeadroom, effects, kSoften));
 }
 
 Samples ApplyEffects(const std::string& file, const Samples& samples, const std::string& effects) {
