@@ -8,13 +8,6 @@
 #include "engine/scene/template.h"
 
 namespace test {
-namespace {
-
-class NoAssets final : public engine::AssetSource {
-  engine::Asset* FindAsset(std::string_view) override { return nullptr; }
-};
-
-}  // namespace
 
 LogCapture::LogCapture() {
   engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
@@ -79,9 +72,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double limitSe
 }
 
 engine::Node& EngineTest::Build(std::string_view json, engine::Node* parent) {
-  NoAssets none;
-  auto* assets = engine::FindService<engine::AssetSource>();
-  const auto prototype = engine::BuildPrototype("Root", json, assets ? *assets : none);
+  const auto prototype = engine::BuildPrototype("Root", json, engine::Service<engine::AssetSource>());
   engine::Node& node = engine::Node::Instantiate(*prototype, parent);
   node.name = prototype->name;
   return node;

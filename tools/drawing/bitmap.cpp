@@ -17,9 +17,9 @@ namespace {
   throw SourceError(picture.file, error ? error->message : "cannot be rendered");
 }
 
-int Pixels(float length, float scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
-
 }  // namespace
+
+int PixelLength(float length, float scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
 
 Bitmap Render(const Picture& picture, float scale) {
   GError* error = nullptr;
@@ -28,7 +28,7 @@ Bitmap Render(const Picture& picture, float scale) {
       g_object_unref);
   if (!document) Fail(picture, error);
 
-  Bitmap bitmap{Pixels(picture.width, scale), Pixels(picture.height, scale)};
+  Bitmap bitmap{PixelLength(picture.width, scale), PixelLength(picture.height, scale)};
   bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
   {
     const Canvas canvas(bitmap);

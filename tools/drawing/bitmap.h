@@ -14,6 +14,9 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 };
 
+// How many pixels a length of the layout comes to.
+int PixelLength(float length, float scale);
+
 // Renders a picture at a number of pixels per layout pixel. Safe on several threads at once. Throws SourceError.
 Bitmap Render(const Picture& picture, float scale);
 

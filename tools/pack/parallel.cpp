@@ -13,7 +13,7 @@ namespace pack {
 PackError::PackError(const std::vector<std::string>& faults)
     : std::runtime_error(fmt::to_string(fmt::join(std::set(faults.begin(), faults.end()), "\n"))) {}
 
-void RunInParallel(const std::vector<std::function<void()>>& jobs) {
+void RunInParallel(const std::vector<Job>& jobs) {
   std::vector<std::string> faults(jobs.size());
   std::atomic<size_t> next = 0;
   const auto work = [&] {

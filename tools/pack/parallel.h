@@ -13,7 +13,9 @@ class PackError : public std::runtime_error {
   explicit PackError(const std::vector<std::string>& faults);
 };
 
+using Job = std::function<void()>;
+
 // Runs all jobs, on every core. Then throws one PackError for those that threw.
-void RunInParallel(const std::vector<std::function<void()>>& jobs);
+void RunInParallel(const std::vector<Job>& jobs);
 
 }  // namespace pack

@@ -1,5 +1,7 @@
 #include "pack/render_cache.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/assets/bundle_seal.h"
@@ -8,32 +10,33 @@
 namespace pack {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Raise this whenever the same source comes to render differently.
 constexpr int kRendererRevision = 1;
 constexpr std::string_view kEnding = ".rendered";
+constexpr std::chrono::days kKeptFor(7);
 
 }  // namespace
 
 std::string RenderCache::Get(std::string_view input, const std::function<std::string()>& render) {
-  const std::string name = fmt::format("{}-{}{}", kRendererRevision, engine::BundleHash(input), kEnding);
-  std::optional<std::string> result = _folder.empty() ? std::nullopt : ReadFile(_folder / name);
-  const bool isNew = !result;
-  if (isNew) {
-    result = render();
-    if (!_folder.empty()) WriteFile(_folder / name, *result);
+  const fs::path file = _folder / fmt::format("{}-{}{}", kRendererRevision, engine::BundleHash(input), kEnding);
+  if (std::optional<std::string> kept = _folder.empty() ? std::nullopt : ReadFile(file); kept && !kept->empty()) {
+    std::error_code ignored;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+    return std::move(*kept);
   }
-  const std::scoped_lock lock(_mutex);
-  _used.insert(name);
-  _renderCount += isNew;
-  return std::move(*result);
+  ++_renderCount;
+  std::string result = render();
+  if (!_folder.empty()) WriteFile(file, result);
+  return result;
 }
 
-void RenderCache::DropUnused() {
-  if (!std::filesystem::is_directory(_folder)) return;
-  for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-    if (entry.path().extension() == kEnding && !_used.contains(entry.path().filename())) {
-      std::filesystem::remove(entry.path());
-    }
+void RenderCache::DropStale() const {
+  const auto oldest = fs::file_time_type::clock::now() - kKeptFor;
+  std::error_code ignored;  // Another build may get there first.
+  for (const auto& entry : fs::directory_iterator(_folder, ignored)) {
+    if (entry.path().extension() == kEnding && entry.last_write_time(ignored) < oldest) fs::remove(entry, ignored);
   }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 
 namespace pack {
 
-// Keeps rendered pictures and sounds between runs, each in a file named by the hash of all that went into it. Safe on
-// several threads at once.
+// Keeps rendered pictures and sounds between runs, each in a file named by the hash of all that went into it. Several
+// threads, and several builds, may use one folder at once.
 class RenderCache {
  public:
   // With an empty path nothing is kept.
@@ -18,16 +17,14 @@ class RenderCache {
 
   // What an earlier run made of this input, or else what the function makes now.
   std::string Get(std::string_view input, const std::function<std::string()>& render);
-  // Deletes what this run has not asked for.
-  void DropUnused();
+  // Deletes what no run has asked for in a week.
+  void DropStale() const;
 
   int RenderCount() const { return _renderCount; }
 
  private:
   std::filesystem::path _folder;
-  std::mutex _mutex;
-  std::set<std::string> _used;
-  int _renderCount = 0;
+  std::atomic<int> _renderCount = 0;
 };
 
 }  // namespace pack
