@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 

@@ -6,8 +6,10 @@
 #include "engine/components.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/frame_callbacks.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -33,6 +35,7 @@ void Engine::RunFrame() {
   RunFixedSteps(seconds);
   callbacks.Run(FramePass::Update, seconds);
   tasks.Resume(TaskPhase::AfterUpdate);
+  TheTweens().Advance(seconds);
   callbacks.Run(FramePass::Late, seconds);
   tasks.Resume(TaskPhase::EndOfFrame);
   TheScene().EndFrame();
@@ -50,6 +53,7 @@ void Engine::AdvanceTime() {
 void Engine::RunFixedSteps(float seconds) {
   for (_unsteppedSeconds += seconds; _unsteppedSeconds >= kFixedStepSeconds; _unsteppedSeconds -= kFixedStepSeconds) {
     Service<FrameCallbacks>().Run(FramePass::Fixed, kFixedStepSeconds);
+    Service<Physics>().Step();
   }
 }
 
