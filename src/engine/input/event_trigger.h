@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/handlers.h"
+
+namespace engine {
+
+// Hands the pointer events of a node to callbacks. The kinds for which it has no entry pass on to the node's ancestors.
+class EventTrigger final : public Component, public PointerHandler {
+ public:
+  using Callback = std::function<void(const PointerEvent&)>;
+
+  struct Entry {
+    PointerEventType type;
+    Owner owner;
+    Callback callback;
+  };
+
+  // Called in this order. A callback may change the list.
+  std::vector<Entry> entries;
+
+  bool Handles(PointerEventType type) const override;
+  void OnPointer(const PointerEvent& event) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/widgets/widget.h"
+
+#include "engine/scene/fields.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kHoveredTint{0.94f, 0.92f, 0.88f};
+constexpr Color kPressedTint{0.78f, 0.75f, 0.72f};
+constexpr Color kGreyedTint{0.6f, 0.6f, 0.64f};
+
+}  // namespace
+
+using enum PointerEventType;
+
+void Widget::SetInteractable(bool interactable) {
+  _interactable = interactable;
+  ShowState();
+}
+
+Graphic* Widget::TargetGraphic() const {
+  if (_target) return _target.get();
+  const Node* node = DefaultTarget();
+  return node ? node->Find<Graphic>() : nullptr;
+}
+
+void Widget::Expose(Fields& fields) {
+  fields("interactable", _interactable);
+  fields("target", _target);
+  fields("tinted", _tinted);
+}
+
+bool Widget::Handles(PointerEventType type) const {
+  return type == Down || type == Up || type == Click || type == Enter || type == Exit || type == Select ||
+         type == Deselect;
+}
+
+void Widget::OnPointer(const PointerEvent& event) {
+  if (event.type == Enter || event.type == Exit) _hovered = event.type == Enter;
+  if (event.type == Down || event.type == Up) _pressed = event.type == Down;
+  ShowState();
+  if (_interactable || event.type == Deselect) Operate(event);
+}
+
+void Widget::OnDisable() {
+  _hovered = _pressed = false;
+  ShowState();
+}
+
+Color Widget::StateTint() const {
+  if (!IsLive()) return kWhite;
+  if (!_interactable) return kGreyedTint;
+  if (_pressed) return kPressedTint;
+  return _hovered ? kHoveredTint : kWhite;
+}
+
+void Widget::ShowState() const {
+  if (Graphic* target = _tinted ? TargetGraphic() : nullptr) target->tint = StateTint();
+}
+
+}  // namespace engine
