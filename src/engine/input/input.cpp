@@ -72,7 +72,10 @@ void Input::Play(WindowInput input) {
       LetGo();
       [[fallthrough]];
     case WindowInput::Resumed:
-      TheScene().Broadcast([=](Component& component) { component.OnPause(input == WindowInput::Paused); });
+      // A window is also "restored" from being maximised.
+      if (const bool paused = input == WindowInput::Paused; std::exchange(_paused, paused) != paused) {
+        TheScene().Broadcast([=](Component& component) { component.OnPause(paused); });
+      }
       break;
     case WindowInput::MouseLeft:
       ThePointers().ForgetMouse();

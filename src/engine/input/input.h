@@ -45,6 +45,7 @@ class Input {
   std::vector<Touch> _touches;
   bool _backHeld = false;
   bool _backPressed = false;  // In this frame.
+  bool _paused = false;
 };
 
 inline Input& TheInput() { return Service<Input>(); }

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
 
 namespace engine {
 namespace {
 
 using enum PointerEventType;
+
+Node* NodeAt(Vec2 position) {
+  const Graphic* hit = HitTest(position);
+  return hit ? &hit->GetNode() : nullptr;
+}
 
 Node* NearestHandler(Node* node, std::initializer_list<PointerEventType> types) {
   for (; node; node = node->Parent()) {
@@ -33,7 +39,7 @@ void Send(Ref<Node> node, PointerEventType type, PointerEvent event = {}) {
 
 }  // namespace
 
-Node* Pointers::PressTarget(Vec2 position) { return NearestPressable(HitTest(position)); }
+Node* Pointers::PressTarget(Vec2 position) { return NearestPressable(NodeAt(position)); }
 
 void Pointers::Select(Node* node) {
   if (node == Selected()) return;
@@ -59,7 +65,7 @@ void Pointers::Play(const PointerInput& input) {
 }
 
 void Pointers::Press(const PointerInput& input) {
-  Node* hit = HitTest(input.position);
+  Node* hit = NodeAt(input.position);
   Gesture gesture{.event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position},
                   .pressed = NearestPressable(hit),
                   .draggable = NearestHandler(hit, {BeginDrag, Drag, EndDrag})};
@@ -92,7 +98,7 @@ void Pointers::Move(Gesture& gesture, Vec2 position) {
 
 void Pointers::Release(const Gesture& gesture) {
   const PointerEvent& event = gesture.event;
-  const Ref<Node> hit = HitTest(event.position);
+  const Ref<Node> hit = NodeAt(event.position);
   const bool isClick = gesture.pressed && hit && hit->IsWithin(*gesture.pressed);
 
   Send(gesture.pressed, Up, event);
@@ -108,7 +114,7 @@ void Pointers::Cancel(const Gesture& gesture) {
 }
 
 void Pointers::Scroll(Vec2 position, Vec2 notches) {
-  Send(NearestHandler(HitTest(position), {PointerEventType::Scroll}), PointerEventType::Scroll,
+  Send(NearestHandler(NodeAt(position), {PointerEventType::Scroll}), PointerEventType::Scroll,
        {.position = position, .delta = notches});
 }
 
@@ -135,7 +141,7 @@ void Pointers::UpdateHover() {
   const bool isHeld = std::ranges::any_of(_gestures, [](const Gesture& g) { return g.event.pointer == kMousePointer; });
   if (isHeld || !std::exchange(_hoverIsStale, false)) return;
 
-  Node* hovered = _mouse ? NearestHandler(HitTest(*_mouse), {Enter, Exit}) : nullptr;
+  Node* hovered = _mouse ? NearestHandler(NodeAt(*_mouse), {Enter, Exit}) : nullptr;
   if (hovered == _hovered.get()) return;
   const PointerEvent event{.position = _mouse.value_or(Vec2(0))};
   Send(std::exchange(_hovered, hovered), Exit, event);

@@ -21,6 +21,7 @@ class Graphic : public Component {
   }
 
   Color color = kWhite;
+  Color tint = kWhite;        // Multiplied into the colour; a control shows its state with it.
   bool raycastTarget = true;  // Whether the pointer hits its rectangle, however transparent that is.
 
  protected:

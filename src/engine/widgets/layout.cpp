@@ -35,13 +35,18 @@ void PlaceAt(const RectTransform& item, Vec2 lowerLeft) {
   if (!IsNear(node.LocalPosition(), position)) node.SetLocalPosition({position, node.LocalPosition().z});
 }
 
-float SpanOf(int count, float size, float gap) { return count > 0 ? static_cast<float>(count) * (size + gap) - gap : 0; }
+float SpanOf(int count, float size, float gap) {
+  return count > 0 ? static_cast<float>(count) * (size + gap) - gap : 0;
+}
 
 }  // namespace
 
 void Layout::ApplyAll() {
   auto& entries = Service<LiveLayouts>().entries;
-  std::erase_if(entries, [](const auto& entry) { return !entry.layout || !(entry.layout->_listed = entry.layout->IsLive()); });
+  std::erase_if(entries, [](const auto& entry) {
+    if (entry.layout) entry.layout->_listed = entry.layout->IsLive();
+    return !entry.layout || !entry.layout->_listed;
+  });
   for (auto& entry : entries) entry.depth = DepthOf(entry.layout->GetNode());
   std::ranges::sort(entries, std::greater{}, &LiveLayouts::Entry::depth);
   for (const auto& entry : entries) RunGuarded([&] { entry.layout->Apply(); });

@@ -30,7 +30,7 @@ class GroupLayout : public Layout {
  public:
   Vec4 padding{0, 0, 0, 0};  // Left, top, right, bottom.
   Vec2 align{0, 1};          // Where the children stand in the spare room, in fractions from the lower left.
-  bool fit = false;          // Whether the node takes the length that the children need: a row's width, else the height.
+  bool fit = false;  // Whether the node takes the length that the children need: a row's width, else the height.
 
   void Expose(Fields& fields) override;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/hit_test.h"
 
 namespace engine {
 namespace {

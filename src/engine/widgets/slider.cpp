@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/widgets/track.h"
 
-#include "engine/render/camera.h"
+#include "engine/ui/hit_test.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/widget.h"
 
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,8 @@ constexpr Color kGreyedTint{0.6f, 0.6f, 0.64f};
 }  // namespace
 
 using enum PointerEventType;
+
+bool Widget::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetNode()); }
 
 void Widget::SetInteractable(bool interactable) {
   _interactable = interactable;
@@ -39,7 +42,7 @@ void Widget::OnPointer(const PointerEvent& event) {
   if (event.type == Enter || event.type == Exit) _hovered = event.type == Enter;
   if (event.type == Down || event.type == Up) _pressed = event.type == Down;
   ShowState();
-  if (_interactable || event.type == Deselect) Operate(event);
+  if (IsInteractable() || event.type == Deselect) Operate(event);
 }
 
 void Widget::OnDisable() {
@@ -50,6 +53,7 @@ void Widget::OnDisable() {
 Color Widget::StateTint() const {
   if (!IsLive()) return kWhite;
   if (!_interactable) return kGreyedTint;
+  if (!IsInteractable()) return kWhite;  // Whoever turns a whole group off also decides how it looks.
   if (_pressed) return kPressedTint;
   return _hovered ? kHoveredTint : kWhite;
 }

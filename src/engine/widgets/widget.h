@@ -11,7 +11,8 @@ namespace engine {
 // ancestors and shows no tint.
 class Widget : public Component, public PointerHandler {
  public:
-  bool IsInteractable() const { return _interactable; }
+  // A canvas group above it may withhold this too.
+  bool IsInteractable() const;
   void SetInteractable(bool interactable);
 
   // The graphic that is tinted: the template's choice, else the handle's or the node's own. May be null.
