@@ -1,0 +1,171 @@
+#include "pack/packer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/archive.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_manifest.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace pack {
+namespace {
+
+using engine::Ref;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Svg(std::string_view content, std::string_view attributes = "") {
+  return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2' {}>{}</svg>", attributes, content);
+}
+
+std::string Filled(std::string_view colour, std::string_view attributes = "") {
+  return Svg(fmt::format("<rect width='4' height='2' fill='{}'/>", colour), attributes);
+}
+
+// As 0xRRGGBBAA, counted from the sprite's upper left corner on its sheet.
+uint32_t TexelAt(const engine::Sprite& sprite, int x, int y) {
+  const engine::Texture& sheet = *sprite.texture;
+  const long column = std::lround(sprite.uv.min.x * static_cast<float>(sheet.Width())) + x;
+  const long row = std::lround(sprite.uv.min.y * static_cast<float>(sheet.Height())) + y;
+  const engine::Bytes pixels = sheet.Pixels();
+  uint32_t texel = 0;
+  for (int part = 0; part < 4; ++part) texel = texel << 8 | pixels.at((row * sheet.Width() + column) * 4 + part);
+  return texel;
+}
+
+class PackerTest : public test::EngineTest {
+ protected:
+  PackerTest() {
+    engine::Service<engine::BundleKey>().publicKey = key.PublicKey();
+    Source("Art_p/Kit.atlas/red.svg", Filled("red", "data-border='1 0 1 0' data-pivot='0 1'"));
+    Source("Art_p/Kit.atlas/blue.svg", Filled("blue"));
+    Source("Art_p/half.svg", Svg("<rect width='2' height='2' fill='lime' opacity='0.2'/>", "data-density='1'"));
+    Source("Art_p/spin.frames.svg", Filled("rgb({{frame}}, 0, 0)", "data-frames='3'"));
+    Source("etc_p/beep.sound", "layer length=0.25 decay=0 : sine 440");
+    Source("prefab_p/speaker.part.json", R"({"AudioSource": {"clip": "etc_p/beep", "volume": 0.5}})");
+    Source("scenes_p/Main.scene.json", R"({"children": [{"name": "Radio", "include": "prefab_p/speaker"}]})");
+    Source("scripts_p/main.lua", "return 1");
+    Source("scripts_p/ui/page.lua", "return 2");
+  }
+
+  void Source(const std::string& file, std::string_view text) { folder.Write("assets/" + file, text); }
+
+  PackReport Pack(std::optional<int> version = {}) {
+    return pack::Pack({folder.Path() / "assets", out, folder.Path() / "cache", version}, key);
+  }
+
+  std::string Output(const std::string& file) { return folder.Read("out/" + file); }
+
+  Ref<engine::Bundle> Open(const std::string& name) {
+    const std::string file = Output("AssetBundles/" + name);
+    return engine::Bundle::Open(name, {file.begin(), file.end()});
+  }
+
+  test::TempFolder folder;
+  std::filesystem::path out = folder.Path() / "out";
+  const engine::SigningKey key = engine::SigningKey::Generate();
+};
+
+TEST_F(PackerTest, SpritesKeepTheirMeasuresAndBleedTheirOwnColour) {
+  Pack();
+  const auto art = Open("art_p");
+  EXPECT_THAT(art->AssetNames(), ElementsAre("Art_p/Kit", "Art_p/half", "Art_p/spin"));
+
+  const auto kit = art->Load<engine::SpriteAtlas>("art_p/kit");
+  const engine::Sprite& red = *kit->Find("red");
+  EXPECT_EQ(red.size, engine::Vec2(4, 2));
+  EXPECT_EQ(red.pivot, engine::Vec2(0, 1));
+  EXPECT_EQ(red.border, engine::Vec4(1, 0, 1, 0));
+  EXPECT_EQ(red.texture, kit->Find("blue")->texture);
+  EXPECT_EQ(TexelAt(red, -1, -1), 0xFF0000FF);
+  EXPECT_EQ(TexelAt(red, 8, 4), 0xFF0000FF);
+
+  const auto half = art->Load<engine::Sprite>("Art_p/half");
+  EXPECT_EQ(TexelAt(*half, 1, 0), 0x00FF0033u);
+  EXPECT_EQ(TexelAt(*half, 2, 0), 0x00FF0000u);
+  EXPECT_EQ(TexelAt(*art->Load<engine::SpriteAtlas>("Art_p/spin")->Find("3"), 0, 0), 0x020000FFu);
+}
+
+TEST_F(PackerTest, AScenePlaysASoundOfTheBundleThatItDependsOn) {
+  Pack();
+  const auto manifest = Open("AssetBundles")->Load<engine::BundleManifest>("AssetBundleManifest");
+  ASSERT_THAT(manifest->AllDependencies("scenes_p"), ElementsAre("etc_p"));
+  Open("etc_p");
+  Open("scenes_p");
+  engine::TheScene().Load("Main");
+  RunFrames();
+
+  const auto& radio = engine::TheScene().Find("Radio")->Get<engine::AudioSource>();
+  EXPECT_TRUE(radio.IsPlaying());
+  EXPECT_EQ(radio.Volume(), 0.5f);
+  EXPECT_NEAR(radio.clip->seconds, 0.25, 0.005);
+}
+
+TEST_F(PackerTest, ScriptsBecomeOneArchive) {
+  Pack();
+  EXPECT_THAT(engine::ReadArchive(engine::AsText(Open("scripts_p")->Load<engine::TextAsset>("scripts")->bytes)),
+              ElementsAre(engine::Chunk{"main.lua", "return 1"}, engine::Chunk{"ui/page.lua", "return 2"}));
+}
+
+TEST_F(PackerTest, TheUpdateManifestDescribesTheFiles) {
+  Pack(7);
+  const auto manifest = nlohmann::ordered_json::parse(Output("UpdateManifest.txt"));
+  const std::string file = Output("AssetBundles/art_p");
+  EXPECT_EQ(manifest["Version"], 7);
+  EXPECT_EQ(manifest["Items"].size(), 5u);
+  EXPECT_EQ(manifest["Items"]["art_p"].dump(),
+            fmt::format(R"({{"Name":"art_p","Hash":"{}","CRC":{},"Size":{}}})", engine::BundleHash(file),
+                        engine::BundleChecksum(file), file.size()));
+}
+
+TEST_F(PackerTest, OnlyChangesAreRenderedAndRaiseTheVersion) {
+  const PackReport first = Pack();
+  const std::string manifest = Output("UpdateManifest.txt");
+  EXPECT_EQ(Pack().rendered, 0);
+  std::filesystem::remove_all(folder.Path() / "cache");
+  EXPECT_EQ(Pack().rendered, first.rendered);
+  EXPECT_EQ(Output("UpdateManifest.txt"), manifest);
+
+  Source("Art_p/Kit.atlas/blue.svg", Filled("navy"));
+  const PackReport changed = Pack();
+  EXPECT_EQ(changed.rendered, 1);
+  EXPECT_GT(changed.version, first.version);
+
+  std::filesystem::remove_all(folder.Path() / "assets/scripts_p");
+  EXPECT_GT(Pack().version, changed.version);
+  EXPECT_EQ(Output("AssetBundles/scripts_p"), "");
+
+  // A clean build does not start counting again.
+  std::filesystem::remove_all(out);
+  EXPECT_GE(Pack().version, first.version);
+}
+
+TEST_F(PackerTest, AFaultNamesItsFileAndNothingIsWritten) {
+  const std::string cases[][3] = {
+      {"prefab_p/a.json", R"({"children": [{"name": "b", "Sparkle": {}}]})", "a/b: Sparkle: unknown component"},
+      {"prefab_p/a.json", R"({"AudioSource": {"pitch": 2}})", "AudioSource.pitch: unknown field"},
+      {"prefab_p/a.json", R"({"AudioSource": {"clip": "etc_p/boop"}})", "no asset \"etc_p/boop\""},
+      {"prefab_p/a.json", R"({"AudioSource": {"clip": "Art_p/Kit:red"}})", "another kind"},
+      {"prefab_p/a.json", R"({"include": "prefab_p/none"})", "no such template"},
+      {"prefab_p/a.json", "{", "line 1"},
+      {"Art_p/spin.svg", Svg(""), "also comes from Art_p/spin.frames.svg"},
+      {"Art_p/Kit.atlas/z.svg", Svg("", "data-variants='red:x'"), "already has a sprite red"},
+      {"Art_p/huge.svg", Svg("", "data-density='2000'"), "fit on no sheet"},
+      {"Art_p/photo.png", "", "ending"},
+  };
+  for (const auto& [file, text, problem] : cases) {
+    Source(file, text);
+    EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     AllOf(testing::StartsWith(file + ": "), HasSubstr(problem))));
+    std::filesystem::remove(folder.Path() / "assets" / file);
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
+}  // namespace pack
