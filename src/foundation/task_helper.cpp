@@ -1,0 +1,144 @@
+#include "foundation/task_helper.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+constexpr float kMillsPerSecond = 1000;
+
+struct PostedAction {
+  engine::Owner owner;
+  TaskHelper::Action call;
+};
+
+class PostedActions {
+ public:
+  void Add(PostedAction action) {
+    const std::lock_guard lock(_mutex);
+    _actions.push_back(std::move(action));
+  }
+
+  std::optional<PostedAction> TakeOldest() {
+    const std::lock_guard lock(_mutex);
+    if (_actions.empty()) return std::nullopt;
+    PostedAction oldest = std::move(_actions.front());
+    _actions.pop_front();
+    return oldest;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::deque<PostedAction> _actions;
+};
+
+}  // namespace
+
+// Ending a task empties its handles at once; the task itself goes at the next pass, so it may end while it runs.
+struct TaskHelper::Task final : engine::Object {
+  void End() { Retire(); }
+  bool HasEnded() const { return IsRetired() || !owner; }
+
+  engine::Owner owner;
+  double dueAt = 0;     // Real seconds.
+  float invokeGap = 0;  // Seconds.
+  bool repeats = false;
+  std::int64_t uid = 0;
+  RoundAction call;
+};
+
+struct TaskHelper::State {
+  std::vector<std::unique_ptr<Task>> tasks;  // In the order of scheduling.
+  std::int64_t lastUid = 0;
+
+  engine::Ref<TaskHelper> instance;
+  std::vector<engine::Ref<engine::AudioSource>> sourceList;
+};
+
+void TaskHelper::GameTaskCell::Cancel() const {
+  if (_task) _task->End();
+}
+
+bool TaskHelper::GameTaskCell::IsScheduled() const { return _task && !_task->HasEnded(); }
+
+std::int64_t TaskHelper::GameTaskCell::Uid() const { return IsScheduled() ? _task->uid : 0; }
+
+float TaskHelper::GameTaskCell::InvokeGap() const { return IsScheduled() ? _task->invokeGap : 0; }
+
+void TaskHelper::GameTaskCell::SetInvokeGap(float seconds) const {
+  if (_task) _task->invokeGap = seconds;
+}
+
+TaskHelper::GameTaskCell TaskHelper::NewTask(engine::Owner owner, float waitMills, Action call) {
+  return Schedule(owner, waitMills, false, [call = std::move(call)](GameTaskCell) { call(); });
+}
+
+TaskHelper::GameTaskCell TaskHelper::NewRoundTask(engine::Owner owner, float gapMills, RoundAction call) {
+  return Schedule(owner, gapMills, true, std::move(call));
+}
+
+void TaskHelper::NewTask(engine::Owner owner, Action call) {
+  engine::Service<PostedActions>().Add({owner, std::move(call)});
+}
+
+TaskHelper::GameTaskCell TaskHelper::Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call) {
+  State& state = engine::Service<State>();
+  const float waitSeconds = waitMills / kMillsPerSecond;
+  Task& task = *state.tasks.emplace_back(std::make_unique<Task>());
+  task.owner = owner;
+  task.dueAt = engine::RealSeconds() + waitSeconds;
+  task.invokeGap = repeats ? waitSeconds : 0;
+  task.repeats = repeats;
+  task.uid = ++state.lastUid;
+  task.call = std::move(call);
+  return GameTaskCell(task);
+}
+
+engine::AudioSource& TaskHelper::GetAudioSource() {
+  State& state = engine::Service<State>();
+  auto& pool = state.sourceList;
+  std::erase(pool, nullptr);
+  const auto silent = std::ranges::find_if(pool, [](const auto& source) { return !source->IsPlaying(); });
+  engine::AudioSource& source =
+      silent != pool.end() ? **silent : *pool.emplace_back(state.instance->GetNode().Add<engine::AudioSource>());
+  source.playOnEnable = false;
+  source.SetLoop(false);
+  return source;
+}
+
+void TaskHelper::OnCreate() { engine::Service<State>().instance = this; }
+
+void TaskHelper::Update(float) {
+  RunPosted();
+  RunDue();
+}
+
+void TaskHelper::RunPosted() {
+  while (const auto action = engine::Service<PostedActions>().TakeOldest()) {
+    if (action->owner && action->call) action->call();
+  }
+}
+
+void TaskHelper::RunDue() {
+  auto& tasks = engine::Service<State>().tasks;
+  std::erase_if(tasks, [](const auto& task) { return task->HasEnded(); });
+
+  // Only a run takes time worth reading the clock for.
+  double now = engine::RealSeconds();
+  for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+    Task& task = *tasks[i];
+    if (now < task.dueAt || task.HasEnded()) continue;
+    if (!task.repeats) task.End();
+    task.call(GameTaskCell(task));
+    now = engine::RealSeconds();
+    task.dueAt = now + task.invokeGap;
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+
+// The scheduler of the main thread: one-shot and repeating tasks on real time, and the queue through which any thread
+// hands work over. It knows neither pause nor time scale.
+//
+// Tasks may be scheduled at any time, but run only while one TaskHelper is live in the scene. Each frame it runs what
+// was posted, then what is due, in the order of scheduling. A task is dropped with its owner. One that throws ends the
+// frame's pass, and the rest waits for the next.
+class TaskHelper final : public engine::Component {
+ private:
+  struct Task;
+  struct State;
+
+ public:
+  // The handle of a scheduled task. It may be copied and kept for any time: once the task has ended, and for a handle
+  // made empty, every operation does nothing and every number is 0.
+  class GameTaskCell {
+   public:
+    GameTaskCell() = default;
+
+    void Cancel() const;
+
+    // False once it was cancelled, has had its one run, or has lost its owner.
+    bool IsScheduled() const;
+
+    // Tasks count from 1, and no number is used twice.
+    std::int64_t Uid() const;
+
+    // Seconds between the runs of a repeating task. A new gap applies from the end of its next run.
+    float InvokeGap() const;
+    void SetInvokeGap(float seconds) const;
+
+   private:
+    friend class TaskHelper;
+
+    explicit GameTaskCell(engine::Ref<Task> task) : _task(task) {}
+
+    engine::Ref<Task> _task;
+  };
+
+  using Action = std::function<void()>;
+  using RoundAction = std::function<void(GameTaskCell)>;
+
+  // Runs the call once, after the wait. Scheduled during a pass, it is first looked at in the next.
+  static GameTaskCell NewTask(engine::Owner owner, float waitMills, Action call);
+
+  // Runs the call again and again, each time one gap after the end of its last run and at most once a frame.
+  static GameTaskCell NewRoundTask(engine::Owner owner, float gapMills, RoundAction call);
+
+  // Runs the call at the start of the next pass. This is the one way to schedule from another thread, with an owner
+  // that was taken on the main thread.
+  static void NewTask(engine::Owner owner, Action call);
+
+  // A silent source for one sound effect, from a pool on the TaskHelper's node that grows when all are playing. The
+  // caller sets clip and volume, and plays it.
+  static engine::AudioSource& GetAudioSource();
+
+ private:
+  void OnCreate() override;
+  void Update(float seconds) override;
+
+  static GameTaskCell Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call);
+  static void RunPosted();
+  static void RunDue();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/bytes.h"
+#include "platform/storage/file_descriptor.h"
+
+namespace platform {
+
+// The folder of a player's saves, made when it is missing and held against other games while this object lives. Every
+// failure, that of being second included, throws engine::SettingsError with a line for the player.
+class DataFolder {
+ public:
+  explicit DataFolder(std::filesystem::path path);
+
+  std::filesystem::path File(std::string_view name) const { return _path / name; }
+
+  // The random bytes in a file that only its owner can read, which is made on first use.
+  engine::Bytes Secret(std::string_view name, std::size_t size) const;
+
+  // Gives a damaged file a name that is not in use, and says so in the log.
+  void SetAside(std::string_view name) const;
+
+ private:
+  void WritePrivately(std::string_view name, engine::ByteView content) const;
+
+  std::filesystem::path _path;
+  FileDescriptor _lock;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/ports/settings_store.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/database.h"
+
+namespace platform {
+
+// The stored settings in a data folder: "settings.db" with a table for each store, and "settings.key", the random key
+// of this installation's protected values. A folder that cannot be used, or that another game holds, throws
+// engine::SettingsError.
+class SqliteSettings final : public engine::Settings {
+ public:
+  explicit SqliteSettings(std::filesystem::path folder);
+
+  engine::SettingsStore& Plain() override { return *_plain; }
+  engine::SettingsStore& Protected() override { return *_protected; }
+
+ private:
+  DataFolder _folder;
+  Database _database;
+  std::unique_ptr<engine::SettingsStore> _plain;
+  std::unique_ptr<engine::SettingsStore> _protected;
+};
+
+}  // namespace platform

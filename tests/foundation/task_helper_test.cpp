@@ -1,0 +1,94 @@
+#include "foundation/task_helper.h"
+
+#include <thread>
+
+#include "support/engine_test.h"
+
+namespace {
+
+class TaskHelperTest : public test::EngineTest {
+ protected:
+  auto Note(char mark) {
+    return [this, mark](auto...) { runs += mark; };
+  }
+
+  // The runs of one frame, after so much time.
+  std::string Pass(double seconds = 0) {
+    clock->Advance(seconds);
+    RunFrames();
+    return std::exchange(runs, "");
+  }
+
+  TaskHelper& helper = engine::Node::Create("Timers").Add<TaskHelper>();
+  engine::Owner owner = helper;
+  std::string runs;
+};
+
+TEST_F(TaskHelperTest, RunsPostedActionsFirstAndDueTasksInTheOrderOfScheduling) {
+  EXPECT_EQ(TaskHelper::NewTask(owner, 900, Note('a')).Uid(), 1);
+  EXPECT_EQ(TaskHelper::NewRoundTask(owner, 0, Note('r')).Uid(), 2);
+  TaskHelper::NewTask(owner, -5, [this] { TaskHelper::NewTask(owner, 0, Note('n')); });
+  TaskHelper::NewTask(owner, 100, Note('b'));
+  TaskHelper::NewTask(owner, 2000, Note('z'));
+  std::thread([this] {
+    TaskHelper::NewTask(owner, [this] { TaskHelper::NewTask(owner, Note('q')); });
+    TaskHelper::NewTask(owner, nullptr);
+    TaskHelper::NewTask(owner, Note('p'));
+  }).join();
+
+  EXPECT_EQ(Pass(1), "pqarb");
+  EXPECT_EQ(Pass(), "rn");
+  EXPECT_EQ(Pass(1), "rz");
+}
+
+TEST_F(TaskHelperTest, ARepeatingTaskDoesNotCatchUpAndTakesANewGapFromItsRun) {
+  float nextGap = 1;
+  TaskHelper::NewRoundTask(owner, 1000, [&](TaskHelper::GameTaskCell cell) {
+    runs += 'r';
+    cell.SetInvokeGap(nextGap);
+  });
+  helper.SetEnabled(false);
+  EXPECT_EQ(Pass(3.5), "");
+  helper.SetEnabled(true);
+  EXPECT_EQ(Pass(), "r");
+  EXPECT_EQ(Pass(0.9), "");
+  nextGap = 0.25f;
+  EXPECT_EQ(Pass(0.1), "r");
+  EXPECT_EQ(Pass(0.25), "r");
+}
+
+TEST_F(TaskHelperTest, TasksEndByCancellingOrWithTheirOwnerEvenDuringAPass) {
+  engine::Node& mortal = engine::Node::Create("Mortal");
+  TaskHelper::GameTaskCell later;
+  later.Cancel();
+  const auto first = TaskHelper::NewRoundTask(owner, 0, [&](TaskHelper::GameTaskCell self) {
+    self.Cancel();
+    later.Cancel();
+    mortal.DestroyNow();
+    runs += 'a';
+  });
+  later = TaskHelper::NewTask(owner, 0, Note('x'));
+  const auto orphan = TaskHelper::NewRoundTask(mortal, 0, Note('y'));
+  TaskHelper::NewTask(engine::Owner(), Note('z'));
+  EXPECT_EQ(Pass(), "a");
+  EXPECT_FALSE(first.IsScheduled() || later.IsScheduled() || orphan.IsScheduled());
+
+  // Old handles must not reach a task that takes their place.
+  TaskHelper::NewTask(owner, 0, Note('b'));
+  for (const auto& cell : {first, later, orphan}) cell.Cancel();
+  EXPECT_EQ(Pass(), "b");
+}
+
+TEST_F(TaskHelperTest, AThrowEndsThePassAndOnlyARepeatingTaskRunsAgain) {
+  int throwsLeft = 2;
+  TaskHelper::NewTask(owner, 0, [] { throw std::runtime_error("once"); });
+  TaskHelper::NewRoundTask(owner, 1000, [&](auto) {
+    runs += 'r';
+    if (throwsLeft-- > 0) throw std::runtime_error("again");
+  });
+  TaskHelper::NewTask(owner, 0, Note('a'));
+  for (const char* expected : {"", "r", "r", "ra"}) EXPECT_EQ(Pass(expected[0] ? 0 : 1), expected);
+  EXPECT_EQ(log.TakeExceptions().size(), 3u);
+}
+
+}  // namespace
