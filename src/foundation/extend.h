@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-
 #include <iterator>
 #include <type_traits>
 

@@ -22,8 +22,8 @@ class UnsupportedType : public std::runtime_error {
 // What can be stored besides text; char32_t is a single character.
 template <class T>
 concept Scalar = std::same_as<T, std::int32_t> || std::same_as<T, std::uint32_t> || std::same_as<T, std::int64_t> ||
-                 std::same_as<T, std::uint64_t> || std::same_as<T, float> || std::same_as<T, double> ||
-                 std::same_as<T, char32_t> || std::same_as<T, bool>;
+    std::same_as<T, std::uint64_t> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, char32_t> ||
+    std::same_as<T, bool>;
 
 namespace detail {
 void Write(std::string_view key, std::string_view text);

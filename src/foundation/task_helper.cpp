@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -40,6 +42,30 @@ class PostedActions {
   std::deque<PostedAction> _actions;
 };
 
+class DragListeners {
+ public:
+  int Add(TaskHelper::DragScreen listener) {
+    const std::lock_guard lock(_mutex);
+    _listeners.emplace(++_lastNumber, std::move(listener));
+    return _lastNumber;
+  }
+
+  void Remove(int number) {
+    const std::lock_guard lock(_mutex);
+    _listeners.erase(number);
+  }
+
+  std::map<int, TaskHelper::DragScreen> Snapshot() {
+    const std::lock_guard lock(_mutex);
+    return _listeners;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::map<int, TaskHelper::DragScreen> _listeners;
+  int _lastNumber = 0;
+};
+
 }  // namespace
 
 // Ending a task empties its handles at once; the task itself goes at the next pass, so it may end while it runs.
@@ -61,6 +87,7 @@ struct TaskHelper::State {
 
   engine::Ref<TaskHelper> instance;
   std::vector<engine::Ref<engine::AudioSource>> sourceList;
+  Action escapeAction;
 };
 
 void TaskHelper::GameTaskCell::Cancel() const {
@@ -114,11 +141,22 @@ engine::AudioSource& TaskHelper::GetAudioSource() {
   return source;
 }
 
+void TaskHelper::SetEscapeAction(engine::Owner owner, Action action) {
+  engine::Service<State>().escapeAction = action ? engine::Tied(owner, action) : Action();
+}
+
+int TaskHelper::AddDragDelta(engine::Owner owner, DragScreen listener) {
+  return engine::Service<DragListeners>().Add(engine::Tied(owner, std::move(listener)));
+}
+
+void TaskHelper::RemoveDragDelta(int listener) { engine::Service<DragListeners>().Remove(listener); }
+
 void TaskHelper::OnCreate() { engine::Service<State>().instance = this; }
 
 void TaskHelper::Update(float) {
   RunPosted();
   RunDue();
+  RunInputListeners();
 }
 
 void TaskHelper::RunPosted() {
@@ -141,4 +179,15 @@ void TaskHelper::RunDue() {
     now = engine::RealSeconds();
     task.dueAt = now + task.invokeGap;
   }
+}
+
+// Both run copies, so that a listener may replace or remove itself.
+void TaskHelper::RunInputListeners() {
+  const engine::Input& input = engine::TheInput();
+  if (input.IsBackHeld()) {
+    if (const Action action = engine::Service<State>().escapeAction) action();
+  }
+  if (input.Touches().empty()) return;
+  const engine::Vec2 delta = input.Touches().front().delta;
+  for (const auto& [number, listener] : engine::Service<DragListeners>().Snapshot()) listener(delta);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 
@@ -62,6 +63,15 @@ class TaskHelper final : public engine::Component {
   // caller sets clip and volume, and plays it.
   static engine::AudioSource& GetAudioSource();
 
+  // Runs in every frame during which the back key is held. An empty action takes it away.
+  static void SetEscapeAction(engine::Owner owner, Action action);
+
+  // Listeners for the first finger's movement since the last frame, called in every frame with a touch. Any thread may
+  // add one, and remove it by the number that adding gave.
+  using DragScreen = std::function<void(engine::Vec2)>;
+  static int AddDragDelta(engine::Owner owner, DragScreen listener);
+  static void RemoveDragDelta(int listener);
+
  private:
   void OnCreate() override;
   void Update(float seconds) override;
@@ -69,4 +79,5 @@ class TaskHelper final : public engine::Component {
   static GameTaskCell Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call);
   static void RunPosted();
   static void RunDue();
+  static void RunInputListeners();
 };

@@ -91,4 +91,15 @@ TEST_F(TaskHelperTest, AThrowEndsThePassAndOnlyARepeatingTaskRunsAgain) {
   EXPECT_EQ(log.TakeExceptions().size(), 3u);
 }
 
+TEST_F(TaskHelperTest, TheAudioPoolGrowsOnlyWhileEverySourceIsPlaying) {
+  engine::AudioClip clip("hit");
+  clip.seconds = 1;
+  engine::AudioSource& first = TaskHelper::GetAudioSource();
+  first.clip = clip;
+  first.Play();
+  EXPECT_NE(&TaskHelper::GetAudioSource(), &first);
+  Pass(1);
+  EXPECT_EQ(&TaskHelper::GetAudioSource(), &first);
+}
+
 }  // namespace

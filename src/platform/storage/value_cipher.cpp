@@ -30,7 +30,8 @@ Context Transform(Direction direction, engine::ByteView key, std::string_view no
   int count = 0;
   Require(EVP_CipherInit_ex2(context.get(), EVP_aes_256_gcm(), key.data(), engine::AsBytes(nonce).data(),
                              static_cast<int>(direction), nullptr));
-  Require(EVP_CipherUpdate(context.get(), nullptr, &count, engine::AsBytes(name).data(), static_cast<int>(name.size())));
+  Require(
+      EVP_CipherUpdate(context.get(), nullptr, &count, engine::AsBytes(name).data(), static_cast<int>(name.size())));
   Require(EVP_CipherUpdate(context.get(), Data(text), &count, Data(text), static_cast<int>(text.size())));
   return context;
 }
