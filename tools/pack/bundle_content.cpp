@@ -12,13 +12,14 @@ namespace {
 
 using engine::EntryKind;
 
-constexpr int kLargestSharingPixels = 512 * 512;
+constexpr int kLargestSharingPixels = 640 * 640;
 
-// Assets with the same answer share sheets.
-std::string SheetGroup(const AssetDraft& asset) {
+// Sprites with the same answer share sheets.
+std::string SheetGroup(const AssetDraft& asset, const SpriteDraft& sprite) {
+  const auto [width, height] = PatchSize(sprite.picture);
+  if (width * height > kLargestSharingPixels) return fmt::format("{}:{}", asset.path, sprite.name);
   if (asset.isFrameSet) return "frames";
-  const auto [width, height] = PatchSize(asset.sprites.front().picture);
-  return asset.kind == EntryKind::Sprite && width * height <= kLargestSharingPixels ? "sprites" : asset.path;
+  return asset.kind == EntryKind::Sprite ? "sprites" : asset.path;
 }
 
 class Assembler {
@@ -26,7 +27,7 @@ class Assembler {
   std::string Assemble(const BundleDraft& bundle) {
     std::map<std::string, std::vector<const SpriteDraft*>> groups;
     for (const AssetDraft& asset : bundle.assets) {
-      for (const SpriteDraft& sprite : asset.sprites) groups[SheetGroup(asset)].push_back(&sprite);
+      for (const SpriteDraft& sprite : asset.sprites) groups[SheetGroup(asset, sprite)].push_back(&sprite);
     }
     for (const auto& [group, sprites] : groups) AddSheets(group, sprites);
     for (const AssetDraft& asset : bundle.assets) AddAsset(asset);
