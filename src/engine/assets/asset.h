@@ -37,7 +37,14 @@ class Texture : public Asset {
   int Height() const { return _height; }
   Bytes Pixels() const { return _pixels(); }
 
+  // Counts the changes of a texture that is painted while the game runs, as the pages of glyphs are.
+  int Revision() const { return _revision; }
+
+ protected:
+  void MarkChanged() { ++_revision; }
+
  private:
+  int _revision = 0;
   int _width;
   int _height;
   PixelSource _pixels;

@@ -17,6 +17,8 @@ class DisplayError : public std::runtime_error {
 // The port that finished frames go to. Without one, the engine builds them for a screen of the design's size.
 class Display {
  public:
+  static constexpr int kUsualRefreshRate = 60;
+
   virtual ~Display() = default;
 
   virtual Vec2 PixelSize() const = 0;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// The smallest rectangle around two, and what two that overlap have in common.
+inline Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
 // Where a flat space lies on the screen: its two axes and its origin, in screen units.
 struct Placement {
   Vec2 x{1, 0};

@@ -57,6 +57,12 @@ struct TextLayout {
   Vec2 size{0, 0};
 };
 
+// How far bold type spreads its strokes to each side, as a share of the font size.
+inline constexpr float kBoldSpread = 0.014f;
+
+// Whether it belongs to a script whose characters each fill a square, as Chinese ones do.
+bool IsWideCharacter(char32_t code);
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& room);
 
 }  // namespace engine

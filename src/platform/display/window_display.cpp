@@ -1,0 +1,164 @@
+#include "platform/display/window_display.h"
+
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/draw/draw_list.h"
+#include "engine/loop/application.h"
+#include "platform/display/pixel_grid.h"
+#include "platform/display/sdl_handle.h"
+#include "platform/display/texture_cache.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kTitle = "Talvik";
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 360;
+
+using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+
+[[noreturn]] void ThrowNoWindow(std::string_view reason) {
+  throw engine::DisplayError(fmt::format("cannot open a window: {}", reason));
+}
+
+// SDL's video subsystem, on a display that someone can see.
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
+
+    // SDL falls back on drivers that show nothing; they are taken only when asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      ThrowNoWindow("no display was found");
+    }
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct WindowDisplay::State {
+  void FollowWishes();
+  void Upload(const engine::Texture& texture, TextureHandle& copy) const;
+  void Draw(const engine::Batch& batch, const PixelGrid& grid);
+
+  Video video;
+  SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+  SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  TextureCache<TextureHandle> textures;
+  bool verticalSync = true;
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;  // The same for every batch, and as many as the largest has needed.
+};
+
+WindowDisplay::WindowDisplay() : _state(std::make_unique<State>()) {
+  _state->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        engine::Screen::kDesignWidth, engine::Screen::kHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!_state->window) ThrowNoWindow(SDL_GetError());
+  _state->renderer.reset(SDL_CreateRenderer(_state->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!_state->renderer) ThrowNoWindow(SDL_GetError());
+  SDL_SetWindowMinimumSize(_state->window.get(), kSmallestWidth, kSmallestHeight);
+  SDL_SetRenderDrawBlendMode(_state->renderer.get(), SDL_BLENDMODE_BLEND);
+  engine::Screen::Fit(PixelSize());
+}
+
+WindowDisplay::~WindowDisplay() = default;
+
+engine::Vec2 WindowDisplay::PixelSize() const {
+  glm::ivec2 size{0, 0};
+  SDL_GetRendererOutputSize(_state->renderer.get(), &size.x, &size.y);
+  return size;
+}
+
+void WindowDisplay::Present(const engine::DrawList& list) {
+  _state->FollowWishes();
+  _state->textures.DropUnloaded();
+
+  SDL_Renderer* renderer = _state->renderer.get();
+  const auto background = engine::PackedColor::From(list.background);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  const PixelGrid grid{PixelSize()};
+  for (const engine::Batch& batch : list.Batches()) _state->Draw(batch, grid);
+  SDL_RenderPresent(renderer);
+}
+
+int WindowDisplay::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_state->window.get()), &mode);
+  return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+bool WindowDisplay::WaitsForRefresh() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_state->renderer.get(), &info);
+  const bool isShown = !(SDL_GetWindowFlags(_state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  return _state->verticalSync && isShown && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void WindowDisplay::State::FollowWishes() {
+  const engine::Application& app = engine::App();
+  if (std::exchange(verticalSync, app.verticalSync) != app.verticalSync) {
+    SDL_RenderSetVSync(renderer.get(), verticalSync);
+  }
+  app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void WindowDisplay::State::Upload(const engine::Texture& texture, TextureHandle& copy) const {
+  const engine::Bytes pixels = FilterablePixels(texture);
+  if (!copy) {
+    copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                 texture.Height()));
+  }
+  if (!copy || SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), texture.Width() * 4) != 0) {
+    throw engine::DisplayError(fmt::format("cannot show the texture \"{}\": {}", texture.Name(), SDL_GetError()));
+  }
+  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+}
+
+void WindowDisplay::State::Draw(const engine::Batch& batch, const PixelGrid& grid) {
+  const auto [begin, end] = grid.ToPixels(batch.clip);
+  const SDL_Rect clip{begin.x, begin.y, end.x - begin.x, end.y - begin.y};
+  if (batch.quads.empty() || SDL_RectEmpty(&clip)) return;
+
+  // A texture that cannot be had is reported once, and what needs it is left out.
+  SDL_Texture* copy = nullptr;
+  if (const engine::Texture* texture = batch.texture.get()) {
+    const auto upload = [&](TextureHandle& handle) { engine::RunGuarded([&] { Upload(*texture, handle); }); };
+    copy = textures.Get(*texture, upload).get();
+    if (!copy) return;
+  }
+
+  vertices.clear();
+  for (const engine::Quad& quad : batch.quads) {
+    for (const auto& [position, uv, color] : quad) {
+      const engine::Vec2 pixel = grid.ToPixels(position);
+      const engine::Vec2 texel = glm::clamp(uv, 0.f, 1.f);  // SDL refuses a whole batch over one rounding error.
+      vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
+    }
+  }
+  const std::size_t indexCount = batch.quads.size() * engine::kQuadTriangles.size();
+  while (indices.size() < indexCount) {
+    const auto firstVertex = static_cast<int>(indices.size() / engine::kQuadTriangles.size() * engine::Quad().size());
+    for (const int corner : engine::kQuadTriangles) indices.push_back(firstVertex + corner);
+  }
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  SDL_RenderGeometry(renderer.get(), copy, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indexCount));
+}
+
+}  // namespace platform

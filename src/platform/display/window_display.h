@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/display.h"
+
+namespace platform {
+
+// The game's window. It follows the application's wishes for vertical sync and for keeping the screen awake.
+class WindowDisplay final : public engine::Display {
+ public:
+  // Throws DisplayError when there is nothing to open it on.
+  WindowDisplay();
+  ~WindowDisplay() override;
+
+  engine::Vec2 PixelSize() const override;
+  void Present(const engine::DrawList& list) override;
+  int RefreshRate() const override;
+  bool WaitsForRefresh() const override;
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace platform
