@@ -6,6 +6,7 @@
 #include "engine/components.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/draw/renderer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_callbacks.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
   AdvanceTime();
+  Service<Renderer>().BeginFrame();
   const float seconds = Time().delta;
   auto& callbacks = Service<FrameCallbacks>();
   auto& tasks = Service<TaskRunner>();
@@ -39,6 +41,7 @@ void Engine::RunFrame() {
   callbacks.Run(FramePass::Late, seconds);
   tasks.Resume(TaskPhase::EndOfFrame);
   TheScene().EndFrame();
+  Service<Renderer>().DrawFrame();
 }
 
 void Engine::AdvanceTime() {

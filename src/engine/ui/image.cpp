@@ -51,7 +51,7 @@ void Image::Draw(DrawList& list, const Placement& placement, const Rect& clip, f
   if (shown && preserveAspect && mode != Mode::Sliced) box = FitInto(box, shown->size, GetRect().Pivot());
 
   Batch& batch = list.BatchFor(shown ? shown->texture.get() : nullptr, clip, extent);
-  QuadWriter writer(batch, placement, PackedColor::From(color.WithAlpha(color.a * alpha)));
+  QuadWriter writer(batch, placement, PackedColor::From(color * tint * kWhite.WithAlpha(alpha)));
   if (mode == Mode::Filled) {
     DrawFilled(writer, box, uv, fill, std::min(fillAmount, 1.f));
   } else if (mode == Mode::Sliced && shown) {

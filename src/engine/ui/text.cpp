@@ -85,17 +85,15 @@ void Text::Draw(DrawList& list, const Placement& placement, const Rect& clip, fl
   if (!extent.Overlaps(clip)) return;
 
   // The outline lies under the whole glyph and would show through a fading one, so it fades faster.
-  alpha *= color.a;
-  const PackedColor ink = PackedColor::From(color.WithAlpha(alpha));
-  const PackedColor outline = PackedColor::From(outlineColor.WithAlpha(outlineColor.a * alpha * alpha));
+  const Color shade = tint.WithAlpha(tint.a * color.a * alpha);
+  const PackedColor ink = PackedColor::From(color.WithAlpha(1) * shade);
+  const PackedColor outline = PackedColor::From(outlineColor * shade.WithAlpha(shade.a * shade.a));
   const Texture* page = nullptr;
   Batch* batch = nullptr;
   for (const Piece& piece : cache.pieces) {
     if (std::exchange(page, piece.texture) != piece.texture) batch = &list.BatchFor(page, clip, extent);
-    const PackedColor tint = piece.isOutline ? outline
-                             : piece.color   ? PackedColor::From(piece.color->WithAlpha(piece.color->a * alpha))
-                                             : ink;
-    QuadWriter(*batch, snapped, tint).Stretch(piece.box, piece.uv);
+    const PackedColor fill = piece.color ? PackedColor::From(*piece.color * shade) : ink;
+    QuadWriter(*batch, snapped, piece.isOutline ? outline : fill).Stretch(piece.box, piece.uv);
   }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "000000"},  {"white", "FFFFFF"},  {"grey", "808080"}, {"red", "FF0000"},  {"orange", "FFA500"},
+    {"black", "000000"},  {"white", "FFFFFF"}, {"grey", "808080"}, {"red", "FF0000"},  {"orange", "FFA500"},
     {"yellow", "FFFF00"}, {"green", "008000"}, {"cyan", "00FFFF"}, {"blue", "0000FF"}, {"purple", "800080"},
 };
 
