@@ -1,7 +1,9 @@
 #include "battle/components.h"
 
+#include "battle/run/start_game.h"
+
 namespace battle {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void RegisterComponents(engine::ComponentRegistry& registry) { registry.Add<StartGame>("StartGame"); }
 
 }  // namespace battle
