@@ -19,7 +19,7 @@ class InfinityScrollView : public engine::Component {
  public:
   engine::Signal<engine::Node&, int> OnFill;  // The cell and its item.
 
-  // The pattern of the cells. It is anchored to the side of the content at which the list starts.
+  // The pattern of the cells. They are placed from the content's pivot, which lies where the list starts.
   engine::Ref<engine::Node> prefab;
   InfinityType type = InfinityType::Vertical;
   VerticalType verticalType = VerticalType::TopToBottom;

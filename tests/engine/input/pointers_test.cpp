@@ -1,0 +1,117 @@
+#include "engine/input/pointers.h"
+
+#include <string>
+
+#include "engine/input/event_trigger.h"
+#include "engine/loop/application.h"
+#include "support/input_test.h"
+
+namespace engine {
+namespace {
+
+using enum PointerEventType;
+
+// A panel of 400 with an item of 100 in its middle, which a label covers.
+class PointersTest : public test::InputTest {
+ protected:
+  void Listen(Node& node, std::initializer_list<PointerEventType> types) {
+    static constexpr const char* kNames[] = {"down", "up", "click", "begin", "drag", "end", "drop"};
+    for (const PointerEventType type : types) {
+      const std::string word = node.name + "." + kNames[static_cast<int>(type)] + " ";
+      node.GetOrAdd<EventTrigger>().entries.push_back({type, node, [this, word](auto&) { _heard += word; }});
+    }
+  }
+
+  std::string Heard() { return std::exchange(_heard, {}); }
+
+  Node& panel = Show(R"({"name": "panel", "size": 400, "Image": {}, "children": [
+    {"name": "item", "size": 100, "children": [{"name": "label", "anchor": "fill", "Image": {}}]}]})");
+  Node& item = panel.Get("item");
+
+ private:
+  std::string _heard;
+};
+
+TEST_F(PointersTest, APressGoesToTheNearestHandlerAndClicksOnlyWhenReleasedThere) {
+  Listen(panel, {Click});
+  Listen(item, {Down, Up, Click});
+  Tap({0, 0});
+  EXPECT_EQ(Heard(), "item.down item.up item.click ");
+
+  Pull({0, 0}, {150, 0});
+  Release({150, 0});
+  EXPECT_EQ(Heard(), "item.down item.up ");
+
+  item.Get<EventTrigger>().SetEnabled(false);
+  Tap({0, 0});
+  EXPECT_EQ(Heard(), "panel.click ");
+}
+
+TEST_F(PointersTest, DraggingAnAncestorPastTheThresholdCancelsTheClick) {
+  Listen(panel, {BeginDrag, Drag, EndDrag, Drop});
+  Listen(item, {Up, Click});
+  Pull({0, 0}, {Pointers::kDragThreshold - 1, 0});
+  Release({0, 0});
+  EXPECT_EQ(Heard(), "item.up item.click ");
+
+  Pull({0, 0}, {20, 0}, 1);
+  Release({20, 0});
+  EXPECT_EQ(Heard(), "item.up panel.begin panel.drag panel.drop panel.end ");
+}
+
+TEST_F(PointersTest, AHandlerThatGoesAwayLeavesTheGesture) {
+  Listen(item, {Up, Click, Drag});
+  Press({0, 0});
+  item.SetActive(false);
+  RunFrames();
+  item.SetActive(true);
+  Release({20, 0});
+  EXPECT_EQ(Heard(), "");
+
+  item.Get<EventTrigger>().entries.push_back({BeginDrag, item, [this](auto&) { item.DestroyNow(); }});
+  Pull({0, 0}, {40, 0});
+  Release({0, 0});
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PointersTest, LosingFocusLetsGoOfEverything) {
+  Listen(item, {Up, Click, EndDrag});
+  Send(KeyInput{Key::Back});
+  Press({0, 0}, 1);
+  MoveTo({20, 0}, 1);
+  Send(WindowInput::FocusLost);
+  EXPECT_EQ(Heard(), "item.up item.end ");
+  EXPECT_FALSE(TheInput().IsBackHeld());
+  EXPECT_TRUE(TheInput().Touches().empty());
+  Release({20, 0}, 1);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PointersTest, ASecondFingerWorksOtherNodesButNotTheOneThatIsHeld) {
+  Listen(panel, {Click});
+  Listen(item, {Down, Up});
+  Press({0, 0}, 1);
+  for (const Vec2 point : {Vec2(10, 0), Vec2(150, 0)}) {
+    Press(point, 2);
+    Release(point, 2);
+  }
+  EXPECT_EQ(Heard(), "item.down panel.click ");
+
+  MoveTo({3, 4}, 1);
+  ASSERT_EQ(TheInput().Touches().size(), 1u);
+  EXPECT_EQ(TheInput().Touches()[0].delta, Vec2(3, 4));
+  RunFrames();
+  EXPECT_EQ(TheInput().Touches()[0].delta, Vec2(0, 0));
+}
+
+TEST_F(PointersTest, ABriefBackKeyCountsForOneFrameAndClosingQuits) {
+  TheInput().Push(KeyInput{Key::Back, true});
+  Send(KeyInput{Key::Back, false});
+  EXPECT_TRUE(TheInput().IsBackHeld());
+  Send(WindowInput::Closed);
+  EXPECT_FALSE(TheInput().IsBackHeld());
+  EXPECT_TRUE(App().quitRequested);
+}
+
+}  // namespace
+}  // namespace engine
