@@ -9,6 +9,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "engine/extras/particle_system.h"
+#include "engine/extras/solid_box.h"
+#include "engine/extras/tile_map.h"
+#include "engine/input/event_trigger.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scrollbar.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
 
 namespace engine {
 
@@ -23,6 +34,21 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<RectMask>("RectMask");
   registry.Add<Image>("Image");
   registry.Add<Text>("Text");
+  registry.Add<EventTrigger>("EventTrigger");
+  registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<ToggleGroup>("ToggleGroup");
+  registry.Add<Slider>("Slider");
+  registry.Add<Scrollbar>("Scrollbar");
+  registry.Add<InputField>("InputField");
+  registry.Add<ScrollView>("ScrollView");
+  registry.Add<GridLayout>("GridLayout");
+  registry.Add<RowLayout>("RowLayout");
+  registry.Add<ColumnLayout>("ColumnLayout");
+  registry.Add<TextFitter>("TextFitter");
+  registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<SolidBox>("SolidBox");
+  registry.Add<TileMap>("TileMap");
 }
 
 }  // namespace engine

@@ -1,7 +1,17 @@
 #include "shell/components.h"
 
+#include "shell/widgets/infinity_scroll_view.h"
+#include "shell/widgets/move_stick.h"
+#include "shell/widgets/toggle_companions.h"
+
 namespace shell {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Add<InfinityScrollView>("InfinityScrollView");
+  registry.Add<MoveStick>("MoveStick");
+  registry.Add<ToggleChange_BottomUI>("ToggleChange_BottomUI");
+  registry.Add<ToggleColorChange>("ToggleColorChange");
+  registry.Add<ToggleTextChange>("ToggleTextChange");
+}
 
 }  // namespace shell

@@ -24,8 +24,8 @@ engine::Node& InputTest::Show(std::string_view json) {
   return node;
 }
 
-void InputTest::Send(engine::InputEvent event) {
-  engine::TheInput().Push(std::move(event));
+void InputTest::Send(const engine::InputEvent& event) {
+  engine::TheInput().Push(event);
   RunFrames();
 }
 

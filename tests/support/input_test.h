@@ -16,7 +16,7 @@ class InputTest : public EngineTest {
   // Builds a template on the canvas and lets it start.
   engine::Node& Show(std::string_view json);
 
-  void Send(engine::InputEvent event);
+  void Send(const engine::InputEvent& event);
   void Press(engine::Vec2 point, int pointer = engine::kMousePointer);
   void MoveTo(engine::Vec2 point, int pointer = engine::kMousePointer);
   void Release(engine::Vec2 point, int pointer = engine::kMousePointer);

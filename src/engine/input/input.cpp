@@ -21,6 +21,8 @@ void NotifySelected(Callback callback) {
 
 }  // namespace
 
+void Input::Push(const InputEvent& event) { _queue.push_back(event); }
+
 void Input::BeginFrame() {
   _backPressed = false;
   for (Touch& touch : _touches) touch.delta = {0, 0};

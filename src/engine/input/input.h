@@ -19,7 +19,7 @@ struct Touch {
 class Input {
  public:
   // Queues an event for the next frame, just as if the device had reported it.
-  void Push(InputEvent event) { _queue.push_back(std::move(event)); }
+  void Push(const InputEvent& event);
 
   // The touches are in the order in which they began. The pointer is the first touch, or else the mouse.
   Vec2 MousePosition() const { return _mousePosition; }

@@ -7,6 +7,8 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+#include "engine/widgets/layout.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_callbacks.h"
 #include "engine/scene/scene.h"
@@ -34,6 +36,7 @@ void Engine::RunFrame() {
   auto& callbacks = Service<FrameCallbacks>();
   auto& tasks = Service<TaskRunner>();
 
+  TheInput().BeginFrame();
   RunFixedSteps(seconds);
   callbacks.Run(FramePass::Update, seconds);
   tasks.Resume(TaskPhase::AfterUpdate);
@@ -41,6 +44,7 @@ void Engine::RunFrame() {
   callbacks.Run(FramePass::Late, seconds);
   tasks.Resume(TaskPhase::EndOfFrame);
   TheScene().EndFrame();
+  Layout::ApplyAll();
   Service<Renderer>().DrawFrame();
 }
 

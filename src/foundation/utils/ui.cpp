@@ -6,7 +6,6 @@
 #include "engine/input/pointers.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "foundation/utils/FLOATMIN.h"
 
 namespace UtilsExtend {
 

@@ -33,7 +33,8 @@ void UpdateDetailCanvasGroup(engine::CanvasGroup& group, bool isOpen);
 
 void Alpha(engine::Text& text, float alpha);
 
-// Draws only that share of the sprite's width.
+// Draws only that share of the sprite's width, but never less than FloatMin.
+inline constexpr float FloatMin = 1e-7f;
 void FillAmount(engine::SpriteRenderer& renderer, float share);
 
 // One entry for each sprite of the atlas: all of them, or those with the name and then empty entries.

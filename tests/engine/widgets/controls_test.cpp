@@ -82,8 +82,6 @@ TEST_F(ControlsTest, ASliderJumpsToAPressButIsHeldWhereItsHandleIsTaken) {
 
 class InputFieldTest : public test::InputTest {
  protected:
-  InputFieldTest() { FONT }
-
   InputField& Field(const std::string& settings) {
     Node& node = Show(R"({"size": [200, 50], "Image": {}, "children": [
       {"name": "label", "anchor": "fill", "Text": {"align": "Left"}}, {"name": "hint", "anchor": "fill", "Text": {}}],
