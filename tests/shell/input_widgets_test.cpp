@@ -22,7 +22,8 @@ class InputWidgetsTest : public test::InputTest {
     return Show(R"({"size": 500, "ScrollView": {"content": "content"},
       "InfinityScrollView": {"prefab": "row", "itemGap": 5}, "children": [
       {"name": "content", "anchor": "fill-top"}, {"name": "row", "size": 100, "position": [7, 0]},
-      {"name": "header", "size": 100, "active": false}]})").Get<InfinityScrollView>();
+      {"name": "header", "size": 100, "active": false}]})")
+        .Get<InfinityScrollView>();
   }
 };
 

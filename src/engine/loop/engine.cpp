@@ -8,11 +8,11 @@
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
-#include "engine/widgets/layout.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_callbacks.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/layout.h"
 
 namespace engine {
 

@@ -85,7 +85,8 @@ class InputFieldTest : public test::InputTest {
   InputField& Field(const std::string& settings) {
     Node& node = Show(R"({"size": [200, 50], "Image": {}, "children": [
       {"name": "label", "anchor": "fill", "Text": {"align": "Left"}}, {"name": "hint", "anchor": "fill", "Text": {}}],
-      "InputField": {"label": "label", "placeholder": "hint", )" + settings + "}}");
+      "InputField": {"label": "label", "placeholder": "hint", )" +
+                      settings + "}}");
     label = node.Get<Text>("label");
     return node.Get<InputField>();
   }
