@@ -188,14 +188,14 @@ class PrototypeBuilder {
     ReadIfGiven(node, json, "size", [&](const JsonValue& value) { size = value.Numbers(2); });
     ReadIfGiven(node, json, "margin", [&](const JsonValue& value) { margin = value.Numbers(4); });
 
-    // Margins count only along the axes that stretch.
+    // Margins count only along the axes that stretch, and the size only along the others.
     const Vec2 stretches(anchors.min.x != anchors.max.x, anchors.min.y != anchors.max.y);
     const Vec2 before = Vec2(margin.x, margin.w) * stretches;
     const Vec2 after = Vec2(margin.z, margin.y) * stretches;
     RectTransform& rect = node.GetRect();
     rect.SetAnchors(anchors.min, anchors.max);
     rect.SetPivot(pivot);
-    rect.SetSizeDelta(size - before - after);
+    rect.SetSizeDelta(size * (1.f - stretches) - before - after);
     rect.SetAnchoredPosition(Vec2(position) + before * (1.f - pivot) - after * pivot);
   }
 
