@@ -12,9 +12,9 @@ namespace engine {
 // A colour as a display takes it, with straight alpha.
 struct PackedColor {
   static PackedColor From(Color color) {
-    const Vec4 parts = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f;
-    const auto byte = [](float part) { return static_cast<std::uint8_t>(part); };
-    return {byte(parts.r), byte(parts.g), byte(parts.b), byte(parts.a)};
+    if (color == kWhite) return {255, 255, 255, 255};  // As nearly every sprite is.
+    const auto byte = [](float part) { return static_cast<std::uint8_t>(glm::clamp(part, 0.f, 1.f) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
 
   friend bool operator==(const PackedColor&, const PackedColor&) = default;

@@ -24,10 +24,11 @@ class QuadWriter {
     const Vec2 top = _placement.origin + _placement.y * box.max.y;
     const Vec2 left = _placement.x * box.min.x;
     const Vec2 right = _placement.x * box.max.x;
-    _quads.push_back({{{bottom + left, {uv.min.x, uv.max.y}, _color},
-                       {bottom + right, uv.max, _color},
-                       {top + right, {uv.max.x, uv.min.y}, _color},
-                       {top + left, uv.min, _color}}});
+    Quad& quad = _quads.emplace_back();
+    quad[0] = {bottom + left, {uv.min.x, uv.max.y}, _color};
+    quad[1] = {bottom + right, uv.max, _color};
+    quad[2] = {top + right, {uv.max.x, uv.min.y}, _color};
+    quad[3] = {top + left, uv.min, _color};
   }
 
   // Nine-slicing of a picture whose own size is `nativeSize`. The border is in fractions of it: left, top, right,

@@ -30,15 +30,10 @@ using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 class Video {
  public:
   Video() {
+    // Left to itself, SDL falls back on drivers that show nothing. The environment can still ask for any of them.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
-
-    // SDL falls back on drivers that show nothing; they are taken only when asked for by name.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      ThrowNoWindow("no display was found");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(fmt::format("no display ({})", SDL_GetError()));
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
