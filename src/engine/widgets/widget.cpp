@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kHoveredTint{0.94f, 0.92f, 0.88f};
 constexpr Color kPressedTint{0.78f, 0.75f, 0.72f};
-constexpr Color kGreyedTint{0.6f, 0.6f, 0.64f};
+constexpr Color kGreyedTint{0.7f, 0.72f, 0.8f, 0.55f};
 
 }  // namespace
 
