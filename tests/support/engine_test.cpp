@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/ports/http.h"
 #include "engine/scene/template.h"
 
 namespace test {
@@ -55,6 +56,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
+    auto* http = engine::FindService<engine::HttpClient>();
+    if (http && waitForRequests) http->WaitForRequests();
     clock->Advance(kFrameSeconds);
     _engine->RunFrame();
   }

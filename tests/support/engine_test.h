@@ -57,6 +57,9 @@ class EngineTest : public ::testing::Test {
   LogCapture log;
   engine::VirtualClock* clock;
 
+  // Whether the clock stands still while a web request is in flight.
+  bool waitForRequests = true;
+
  private:
   std::unique_ptr<engine::Engine> _engine;
 };

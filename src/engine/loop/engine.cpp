@@ -9,6 +9,8 @@
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/ports/http.h"
+#include "engine/ports/java_bridge.h"
 #include "engine/scene/frame_callbacks.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -36,6 +38,8 @@ void Engine::RunFrame() {
   auto& callbacks = Service<FrameCallbacks>();
   auto& tasks = Service<TaskRunner>();
 
+  if (auto* http = FindService<HttpClient>()) http->Pump();
+  if (auto* java = FindService<JavaBridge>()) java->DeliverMessages();
   TheInput().BeginFrame();
   RunFixedSteps(seconds);
   callbacks.Run(FramePass::Update, seconds);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The fields of a form, in the order in which they are posted.
+struct WebForm {
+  void AddField(std::string name, std::string value) { fields.emplace_back(std::move(name), std::move(value)); }
+
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+// What to ask for, and how long to wait. Both limits are in true seconds, whatever the engine's clock; 0 is none.
+struct HttpRequest {
+  enum class Method { Get, Head, Post };
+
+  Method method = Method::Get;
+  std::string url;           // "http://", "https://", or a FileUrl.
+  WebForm form;              // The body of a POST.
+  float timeoutSeconds = 0;  // For the whole request.
+  float stallSeconds = 30;   // For a stretch in which nothing arrives.
+};
+
+// A request that was sent. Destroying it calls the request off. It changes only when its client is pumped.
+class HttpTransfer {
+ public:
+  virtual ~HttpTransfer() = default;
+
+  // Done covers failure: a network error, a time-out, or a status of 400 and up. The error is empty otherwise.
+  virtual bool IsDone() const = 0;
+  virtual const std::string& Error() const = 0;
+
+  // As much of the body as has arrived, and the length that the server announced, if it did.
+  virtual const std::string& Body() const = 0;
+  virtual std::optional<std::int64_t> ContentLength() const = 0;
+
+  bool HasFailed() const { return !Error().empty(); }
+  std::int64_t ReceivedBytes() const { return std::ssize(Body()); }
+};
+
+// The port of the web. Main thread only. In a task:
+//
+//   const auto transfer = Service<HttpClient>().Send({.url = url});
+//   while (!transfer->IsDone()) co_await NextFrame();
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+
+  // Never fails by itself: even a malformed URL is reported through the transfer.
+  [[nodiscard]] virtual std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) = 0;
+
+  // Moves every transfer on as far as it goes without waiting. Each frame begins with this.
+  virtual void Pump() = 0;
+
+  // For runs on a virtual clock, which stands still while a request is in flight.
+  virtual bool HasRequestsInFlight() const = 0;
+  virtual void WaitForRequests() = 0;
+};
+
+// The text with all but letters, digits, "-._~" and the characters to keep written as %XX.
+std::string PercentEncoded(std::string_view text, std::string_view keep = {});
+
+// The URL of a local file or folder, given its absolute path.
+inline std::string FileUrl(std::string_view path) { return "file://" + PercentEncoded(path, "/"); }
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "foundation/utils/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include <fmt/core.h>
+#include <fnmatch.h>
+
+#include "engine/core/log.h"
+#include "engine/ports/device.h"
+#include "engine/ports/http.h"
+
+namespace UtilsExtend {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DownloadedFiles {
+  std::map<std::string, engine::Bytes, std::less<>> fileDataCache;
+};
+
+std::string UnderStreamPath(std::string_view relativePath) {
+  std::optional<std::string> path = PathWithin(StreamPath(), relativePath);
+  if (!path) throw FileError(fmt::format("the path \"{}\" leaves its base folder", relativePath));
+  return *std::move(path);
+}
+
+}  // namespace
+
+std::string GetConfigPath() { return "jar:file://" + engine::TheDevice().application.shippedFolder + "!/assets/"; }
+
+std::string StreamPath() { return fs::path(engine::TheDevice().application.shippedFolder) / ""; }
+
+std::optional<std::string> PathWithin(const std::string& folder, std::string_view relativePath) {
+  if (relativePath.find('\0') != std::string_view::npos) return std::nullopt;
+  std::error_code error;
+  const fs::path base = fs::canonical(folder, error);
+  if (error) return std::nullopt;
+  // Dots go first: behind a folder that does not exist they would hide a link from being followed.
+  const fs::path path = fs::weakly_canonical((base / relativePath).lexically_normal(), error);
+  if (error || std::ranges::mismatch(base, path).in1 != base.end()) return std::nullopt;
+  return path;
+}
+
+std::string ReadStreamFile(std::string_view filePath) {
+  const std::string path = UnderStreamPath(filePath);
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !fs::is_regular_file(path)) throw FileError("cannot read " + path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriterDecoder(std::string_view filePath, const Json& obj) {
+  const std::string path = UnderStreamPath(filePath);
+  if (fs::is_directory(path)) throw FileError("cannot write " + path);
+  const std::string draft = path + ".new";
+  std::ofstream file(draft, std::ios::binary);
+  file << EncodeObject(obj);
+  file.close();
+  std::error_code error;
+  if (file) fs::rename(draft, path, error);
+  if (!file || error) {
+    fs::remove(draft, error);
+    throw FileError("cannot write " + path);
+  }
+  engine::LogInfo(fmt::format("{}写入成功!!", filePath));
+}
+
+std::vector<std::string> LoadAllFiles(std::string_view relativeFilePath, const std::string& mask) {
+  const std::string folder = UnderStreamPath(relativeFilePath);
+  std::error_code error;
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && fnmatch(mask.c_str(), entry.path().filename().c_str(), 0) == 0) {
+      files.push_back(entry.path());
+    }
+  }
+  if (error) throw FileError("cannot list " + folder);
+  std::ranges::sort(files);
+  return files;
+}
+
+engine::Task DownlodFile(std::string relativePath, std::string fullPath) {
+  const engine::HttpRequest request{.url = fullPath};
+  const auto transfer = engine::Service<engine::HttpClient>().Send(request);
+  while (!transfer->IsDone()) co_await engine::NextFrame();
+  if (transfer->HasFailed()) {
+    engine::LogError(fmt::format("cannot download {}: {}", fullPath, transfer->Error()));
+    co_return;
+  }
+  const std::string& body = transfer->Body();
+  if (!engine::Service<DownloadedFiles>().fileDataCache.try_emplace(relativePath, body.begin(), body.end()).second) {
+    throw std::invalid_argument(fmt::format("\"{}\" has been downloaded before", relativePath));
+  }
+}
+
+const engine::Bytes* GetFileData(std::string_view filePath) {
+  const auto& cache = engine::Service<DownloadedFiles>().fileDataCache;
+  const auto found = cache.find(filePath);
+  return found == cache.end() ? nullptr : &found->second;
+}
+
+}  // namespace UtilsExtend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/task.h"
+
+namespace UtilsExtend {
+
+// A task that waits so many game seconds, if any, then calls the action and hands on its result: nothing for an empty
+// action.
+template <class T>
+engine::Task Invoker(std::function<T()> action, float sec, std::function<void(std::optional<T>)> onResult = {}) {
+  if (sec > 0) co_await engine::Seconds(sec);
+  std::optional<T> result;
+  if (action) result = action();
+  if (onResult) onResult(std::move(result));
+}
+
+}  // namespace UtilsExtend

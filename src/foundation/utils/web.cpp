@@ -1,0 +1,25 @@
+#include "foundation/utils/web.h"
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+
+namespace UtilsExtend {
+
+engine::Task PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall) {
+  constexpr float kTimeoutSeconds = 10;
+  engine::HttpRequest request{
+      .method = engine::HttpRequest::Method::Post, .url = url, .timeoutSeconds = kTimeoutSeconds};
+  dataField(request.form);
+
+  const auto transfer = engine::Service<engine::HttpClient>().Send(request);
+  while (!transfer->IsDone()) co_await engine::NextFrame();
+
+  if (transfer->HasFailed()) {
+    if (errorCall) errorCall(transfer->Error());
+    engine::LogError(transfer->Error());
+  } else if (returnCall) {
+    returnCall(transfer->Body());
+  }
+}
+
+}  // namespace UtilsExtend

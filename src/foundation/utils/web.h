@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/task.h"
+#include "engine/ports/http.h"
+
+namespace UtilsExtend {
+
+using FormFiller = std::function<void(engine::WebForm&)>;
+using TextCall = std::function<void(const std::string&)>;
+
+// A task that posts a form once and waits ten seconds at most. Then it calls back with the answer, or with the error,
+// which it also logs. Either callback may be empty.
+engine::Task PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall);
+
+}  // namespace UtilsExtend

@@ -1,0 +1,221 @@
+#include "platform/net/curl_http.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr long kFirstErrorStatus = 400;
+constexpr long kMostRedirects = 8;
+constexpr long kReadBufferBytes = 256 * 1024;
+constexpr int kPollMilliseconds = 20;
+
+// libcurl reads one buffer a call, so a fast download takes many calls; this much of a frame may go to them.
+constexpr auto kPumpBudget = 2ms;
+
+bool IsLoopback(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  char* found = nullptr;
+  if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parts.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
+    return false;
+  }
+  const std::string host = found;
+  curl_free(found);
+  return host == "localhost" || host == "[::1]" ||
+         (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+}
+
+std::string Encoded(const engine::WebForm& form) {
+  std::string body;
+  for (const auto& [name, value] : form.fields) {
+    if (!body.empty()) body += '&';
+    body += engine::PercentEncoded(name) + '=' + engine::PercentEncoded(value);
+  }
+  return body;
+}
+
+class CurlTransfer final : public engine::HttpTransfer {
+ public:
+  CurlTransfer(std::shared_ptr<CurlSession> session, const engine::HttpRequest& request);
+  ~CurlTransfer() override;
+
+  bool IsDone() const override { return _done; }
+  const std::string& Error() const override { return _error; }
+  const std::string& Body() const override { return _body; }
+  std::optional<std::int64_t> ContentLength() const override;
+
+  CURL* Handle() const { return _handle.get(); }
+  SteadyClock::time_point LastMovedAt() const { return _lastMovedAt; }
+  void Complete(CURLcode result);
+  void FailIfStalled();
+
+ private:
+  static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) noexcept;
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept;
+
+  void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+  void End(std::string error);
+
+  std::shared_ptr<CurlSession> _session;
+  std::chrono::duration<float> _stallLimit;
+  SteadyClock::time_point _lastMovedAt = SteadyClock::now();
+  bool _done = false;
+  std::string _error;
+  std::string _body;
+  char _errorDetail[CURL_ERROR_SIZE] = "";
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+};
+
+}  // namespace
+
+// The transfers in flight.
+class CurlSession {
+ public:
+  CurlSession() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+    if (!_multi) throw std::runtime_error("cannot start libcurl");
+  }
+  CurlSession(const CurlSession&) = delete;
+  CurlSession& operator=(const CurlSession&) = delete;
+  ~CurlSession() {
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+
+  bool Add(CurlTransfer& transfer) {
+    if (curl_multi_add_handle(_multi, transfer.Handle()) != CURLM_OK) return false;
+    _inFlight.push_back(&transfer);
+    return true;
+  }
+
+  void Remove(CurlTransfer& transfer) {
+    if (std::erase(_inFlight, &transfer) > 0) curl_multi_remove_handle(_multi, transfer.Handle());
+  }
+
+  bool IsIdle() const { return _inFlight.empty(); }
+
+  void Pump() {
+    if (IsIdle()) return;
+    const auto deadline = SteadyClock::now() + kPumpBudget;
+    while (Step() && SteadyClock::now() < deadline) continue;
+    for (CurlTransfer* transfer : std::vector(_inFlight)) transfer->FailIfStalled();
+  }
+
+  void WaitForNews() { curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr); }
+
+ private:
+  // True when something arrived for a transfer that goes on.
+  bool Step() {
+    const auto start = SteadyClock::now();
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+      const auto found = std::ranges::find(_inFlight, message->easy_handle, &CurlTransfer::Handle);
+      if (message->msg == CURLMSG_DONE && found != _inFlight.end()) (*found)->Complete(message->data.result);
+    }
+    return std::ranges::any_of(_inFlight, [start](const auto* transfer) { return transfer->LastMovedAt() > start; });
+  }
+
+  CURLM* _multi = nullptr;
+  std::vector<CurlTransfer*> _inFlight;
+};
+
+namespace {
+
+CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::HttpRequest& request)
+    : _session(std::move(session)), _stallLimit(request.stallSeconds) {
+  Set(CURLOPT_URL, request.url.c_str());
+  Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, kMostRedirects);
+  if (IsLoopback(request.url)) Set(CURLOPT_PROXY, "");
+
+  Set(CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_QUICK_EXIT, 1L);  // Or calling a request off would wait for its name to resolve.
+  Set(CURLOPT_BUFFERSIZE, kReadBufferBytes);
+  Set(CURLOPT_ERRORBUFFER, _errorDetail);
+  Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+  Set(CURLOPT_HEADERDATA, this);
+  Set(CURLOPT_WRITEFUNCTION, &OnBody);
+  Set(CURLOPT_WRITEDATA, this);
+
+  if (request.method == engine::HttpRequest::Method::Head) Set(CURLOPT_NOBODY, 1L);
+  if (request.method == engine::HttpRequest::Method::Post) Set(CURLOPT_COPYPOSTFIELDS, Encoded(request.form).c_str());
+  if (!_session->Add(*this)) End("the request could not be started");
+}
+
+CurlTransfer::~CurlTransfer() { _session->Remove(*this); }
+
+std::optional<std::int64_t> CurlTransfer::ContentLength() const {
+  curl_off_t length = -1;
+  curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (length < 0) return std::nullopt;
+  return length;
+}
+
+void CurlTransfer::Complete(CURLcode result) {
+  long status = 0;
+  curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+  if (status >= kFirstErrorStatus) {
+    End(fmt::format("HTTP error {}", status));
+  } else if (result != CURLE_OK) {
+    End(_errorDetail[0] ? _errorDetail : curl_easy_strerror(result));
+  } else {
+    End("");
+  }
+}
+
+void CurlTransfer::FailIfStalled() {
+  if (_stallLimit > 0s && SteadyClock::now() - _lastMovedAt > _stallLimit) {
+    End(fmt::format("Request timed out: nothing arrived for {} seconds", _stallLimit.count()));
+  }
+}
+
+std::size_t CurlTransfer::OnHeader(char*, std::size_t size, std::size_t count, void* self) noexcept {
+  static_cast<CurlTransfer*>(self)->_lastMovedAt = SteadyClock::now();
+  return size * count;
+}
+
+std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept {
+  auto& transfer = *static_cast<CurlTransfer*>(self);
+  transfer._lastMovedAt = SteadyClock::now();
+  transfer._body.append(data, size * count);
+  return size * count;
+}
+
+void CurlTransfer::End(std::string error) {
+  _done = true;
+  _error = std::move(error);
+  _session->Remove(*this);
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp() : _session(std::make_shared<CurlSession>()) {}
+
+std::unique_ptr<engine::HttpTransfer> CurlHttp::Send(const engine::HttpRequest& request) {
+  return std::make_unique<CurlTransfer>(_session, request);
+}
+
+void CurlHttp::Pump() { _session->Pump(); }
+
+bool CurlHttp::HasRequestsInFlight() const { return !_session->IsIdle(); }
+
+void CurlHttp::WaitForRequests() {
+  for (Pump(); HasRequestsInFlight(); Pump()) _session->WaitForNews();
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "protocol/net/log_push.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/ports/device.h"
+#include "foundation/build_settings.h"
+#include "foundation/task_helper.h"
+#include "foundation/utils/json_mapping.h"
+#include "foundation/utils/web.h"
+#include "protocol/net/net_ui.h"
+
+namespace LogPush {
+namespace {
+
+constexpr const char* kGameName = "talvik";
+constexpr std::int64_t kRetryStepMills = 5000;
+constexpr std::array kTypeNames = {"Online", "CreateAccount", "CreateRole", "AdWatch",
+                                   "Charge", "StoreBuy",      "GamePlay",   "PlayerLevel"};
+
+std::string RecordText(LogType logType, const Filler& dataCall) {
+  const engine::DeviceFacts& device = engine::TheDevice().facts;
+  LogBean bean{.GameName = kGameName,
+               .Type = kTypeNames.at(static_cast<std::size_t>(logType)),
+               .Device = device.uniqueId,
+               .DeviceName = device.name};
+  if (dataCall) dataCall(bean);
+  return UtilsExtend::ToLowerAscii(UtilsExtend::ToJson(UtilsExtend::JsonOf(bean)));
+}
+
+}  // namespace
+
+void NewLog(LogType logType, Filler dataCall, int failedTime) {
+  const engine::Owner owner = engine::Service<NetUi>().TaskOwner();
+  const auto fill = [=](engine::WebForm& form) { form.AddField("log", RecordText(logType, dataCall)); };
+  const auto retry = [=](const std::string& error) {
+    const std::int64_t waitMills = failedTime * kRetryStepMills;
+    engine::LogError(fmt::format("send failed will retry in  {}ms,err:{}", waitMills, error));
+    TaskHelper::NewTask(owner, static_cast<float>(waitMills), [=] { NewLog(logType, dataCall, failedTime + 1); });
+  };
+  const std::string url = fmt::format("http://{}/log/push", engine::Service<BuildSettings>().logServer);
+  engine::StartTask(owner, UtilsExtend::PostRequest(url, fill, nullptr, retry));
+}
+
+}  // namespace LogPush

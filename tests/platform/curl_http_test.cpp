@@ -1,0 +1,88 @@
+#include "platform/net/curl_http.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "support/http_server.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using Method = engine::HttpRequest::Method;
+using testing::HasSubstr;
+
+class CurlHttpTest : public testing::Test {
+ protected:
+  std::unique_ptr<engine::HttpTransfer> Fetch(const engine::HttpRequest& request) {
+    auto transfer = http.Send(request);
+    http.WaitForRequests();
+    EXPECT_TRUE(transfer->IsDone());
+    return transfer;
+  }
+
+  test::HttpServer server;
+  CurlHttp http;
+};
+
+TEST_F(CurlHttpTest, GetsHeadsAndPostsWithoutTheProxy) {
+  setenv("http_proxy", test::HttpServer::kDeadAddress, 1);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  const std::string large = std::string(3'000'000, '\0') + "end";
+  server.Serve("/file", {large});
+
+  EXPECT_TRUE(Fetch({.url = server.Url("/file")})->Body() == large);
+  const auto head = Fetch({.method = Method::Head, .url = server.Url("/file")});
+  EXPECT_EQ(head->ContentLength(), large.size());
+  EXPECT_EQ(head->ReceivedBytes(), 0);
+
+  const engine::WebForm form{{{"z", "a+b/= &金"}, {"empty", ""}}};
+  EXPECT_EQ(Fetch({.method = Method::Post, .url = server.Url("/file"), .form = form})->Error(), "");
+  EXPECT_EQ(server.Requests().back().body, "z=a%2Bb%2F%3D%20%26%E9%87%91&empty=");
+}
+
+TEST_F(CurlHttpTest, ReadsLocalFilesWhateverTheirNames) {
+  const test::TempFolder folder;
+  folder.Write("a b/100%#?.txt", "content");
+  const std::string url = engine::FileUrl((folder.Path() / "a b/100%#?.txt").string());
+  EXPECT_EQ(Fetch({.url = url})->Body(), "content");
+  EXPECT_EQ(Fetch({.method = Method::Head, .url = url})->ContentLength(), 7);
+  EXPECT_TRUE(Fetch({.url = url + "x"})->HasFailed());
+}
+
+TEST_F(CurlHttpTest, EveryFailureEndsTheTransferWithAText) {
+  server.Serve("/cut", {.body = "0123456789", .cutAfter = 4});
+  server.Serve("/stall", {.body = "0123456789", .stallAfter = 4});
+  EXPECT_EQ(Fetch({.url = server.Url("/missing")})->Error(), "HTTP error 404");
+  for (const std::string& url : std::vector<std::string>{server.Url("/cut"), "http://127.0.0.1:1/", "http:///", "",
+                                                         "dict://" + server.Address()}) {
+    EXPECT_TRUE(Fetch({.url = url})->HasFailed()) << url;
+  }
+  EXPECT_THAT(Fetch({.url = server.Url("/stall"), .stallSeconds = 0.05f})->Error(), HasSubstr("nothing arrived"));
+  EXPECT_THAT(Fetch({.url = server.Url("/stall"), .timeoutSeconds = 0.05f})->Error(), HasSubstr("timed out"));
+}
+
+TEST_F(CurlHttpTest, ShowsProgressWithoutWaitingAndDiesWithItsHandle) {
+  server.Serve("/slow", {.body = "0123456789", .stallAfter = 4});
+  const auto kept = http.Send({.url = server.Url("/slow")});
+  auto dropped = http.Send({.url = server.Url("/slow")});
+  while (kept->ReceivedBytes() < 4 && !kept->IsDone()) http.Pump();
+  EXPECT_FALSE(kept->IsDone());
+  EXPECT_EQ(kept->ContentLength(), 10);
+
+  dropped.reset();
+  server.Resume();
+  http.WaitForRequests();
+  EXPECT_EQ(kept->Body(), "0123456789");
+
+  auto outlivesItsClient = CurlHttp().Send({.url = server.Url("/slow")});
+  dropped = http.Send({.url = server.Url("/slow")});
+  EXPECT_TRUE(http.HasRequestsInFlight());
+  dropped.reset();
+  EXPECT_FALSE(http.HasRequestsInFlight());
+}
+
+}  // namespace
+}  // namespace platform
