@@ -5,6 +5,8 @@
 // What differs from one build of the game to another, reached as engine::Service<BuildSettings>(). The program fills it
 // in before the first scene, from the variables in cmake/build_settings.cmake and from its options.
 struct BuildSettings {
+  bool HasLoginMarker() const { return companyName.find(loginMarker) != std::string::npos; }
+
   // Each HOST:PORT. One that the build leaves empty gets the address of the game's own loopback service.
   std::string gameServer;
   std::string logServer;

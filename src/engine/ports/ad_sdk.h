@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// The port of the advertising SDK, which holds one rewarded video at a time. It is called on the main thread, and
-// answers on any.
+// The port of the advertising SDK's rewarded videos, of which it holds one at a time. It is called on the main thread,
+// and answers on any. The SDK itself is set up and started through its Java class.
 class AdSdk {
  public:
   struct Callbacks {
@@ -17,11 +17,7 @@ class AdSdk {
 
   virtual ~AdSdk() = default;
 
-  // The settings come before Initialize.
-  virtual void SetAppId(const std::string& id) = 0;
-  virtual void SetAppName(const std::string& name) = 0;
   virtual void SetCallbacks(Callbacks callbacks) = 0;
-  virtual void Initialize() = 0;
 
   // Showing the video uses it up.
   virtual void Load(const std::string& unitId) = 0;

@@ -28,6 +28,11 @@ Tween& Tween::SetLoops(int count, LoopMode mode) {
   return *this;
 }
 
+Tween& Tween::IgnorePauseAll() {
+  _ignoresPauseAll = true;
+  return *this;
+}
+
 Tween& Tween::OnComplete(Owner owner, std::function<void()> callback) {
   _onComplete = {owner, std::move(callback)};
   return *this;
@@ -131,7 +136,9 @@ void Tweens::Reserve(int tweens, int sequences) {
 }
 
 void Tweens::PauseAll() {
-  for (Tween* tween : _playing) tween->Pause();
+  for (Tween* tween : _playing) {
+    if (!tween->_ignoresPauseAll) tween->Pause();
+  }
 }
 
 void Tweens::PlayAll() {

@@ -29,6 +29,9 @@ class Tween final : public Object {
   Tween& SetDelay(float seconds);
   Tween& SetLoops(int count, LoopMode mode = LoopMode::Restart);
 
+  // Lets it play on through Tweens::PauseAll, as the answer to a tap has to.
+  Tween& IgnorePauseAll();
+
   // OnEnd follows completing and being killed alike. Neither is called for a tween that ends with its target.
   Tween& OnComplete(Owner owner, std::function<void()> callback);
   Tween& OnEnd(Owner owner, std::function<void()> callback);
@@ -70,6 +73,7 @@ class Tween final : public Object {
   bool _playing = false;
   bool _listed = false;  // In the list of playing tweens, which a paused one leaves at the next pass.
   bool _isStep = false;  // Driven by a sequence.
+  bool _ignoresPauseAll = false;
   bool _stepDone = false;
   Apply _apply;
   std::vector<Ref<Tween>> _steps;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,9 @@ class SrcAnimator final : public engine::Component {
   void LateUpdate(float seconds) override;
 
   void Show(int frame) const;
-  void RunEventAt(int frame);
-  std::vector<KeyFrame>::iterator FindKeyFrame(int frame);
+  bool RunEventAt(int frame);
+  bool HasEventAt(int frame) const;
+  std::optional<EventFrame> TakeEventAt(int frame);
   void RunIfBusy();
 
   engine::Ref<engine::Image> _image;
@@ -74,9 +76,10 @@ class SrcAnimator final : public engine::Component {
   SpriteList _clips;
   std::vector<KeyFrame> _keyFramePool;
   std::string _path;
-  double _lastTime = 0;  // Seconds since the scene was loaded, at the last change of frame.
-  float _speedTime = 0;  // Seconds between frames.
-  int _curFrame = 0;     // The next to show.
+  double _lastTime = 0;         // Seconds since the scene was loaded, at the last change of frame.
+  float _speedTime = 0;         // Seconds between frames.
+  int _curFrame = 0;            // The next to show.
+  std::uint32_t _sequence = 0;  // Counts the calls of SetClips.
   bool _loop = true;
   bool _inited = false;
   bool _visible = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <string>
 #include <string_view>
 
 #include "shell/ui/tips_node.h"
@@ -23,12 +22,11 @@ class TipsManager {
   void InputWindows(engine::Owner owner, std::string_view text, std::string_view placeholder,
                     TipsNode::InputAction confirm, TipsNode::InputAction cancel);
 
-  // The pool of windows.
+  // The pool of windows. Those of an earlier scene went with it.
   TipsNode& getNode();
   void ReturnNode(TipsNode& node);
 
  private:
-  std::string _curScene;
   std::deque<engine::Ref<TipsNode>> _myNode;
 };
 

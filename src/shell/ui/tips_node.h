@@ -58,7 +58,7 @@ class TipsNode final : public engine::Component {
   void Reset(bool isLoading);
   void OpenBox(std::string_view text, Buttons buttons);
   Action CloseThen(engine::Owner owner, Action action);
-  void CancelTimers() const;
+  void EndPopup();
 
   TipsManager* _manager = nullptr;
   TaskHelper::GameTaskCell _openLoadingTask;
