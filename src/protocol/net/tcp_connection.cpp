@@ -1,0 +1,164 @@
+#include "protocol/net/tcp_connection.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "foundation/utils/time.h"
+
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::int64_t kHeartbeatGapSeconds = 15;
+constexpr double kHeartbeatCheckSeconds = 1;
+
+// The checks go by the game's clock, which cannot be waited on; this is how often it is read.
+constexpr std::chrono::milliseconds kClockPollGap{50};
+
+tcp::endpoint EndPointOf(const std::string& addr, int port) {
+  std::error_code error;
+  const asio::ip::address address = asio::ip::make_address(addr, error);
+  if (error || !std::in_range<std::uint16_t>(port)) {
+    throw std::invalid_argument(fmt::format("{}:{} is not a numeric address and a port", addr, port));
+  }
+  return {address, static_cast<std::uint16_t>(port)};
+}
+
+// Once the thread runs, it alone touches the members, but for the two flags.
+class AsioConnection final : public TcpConnection {
+ public:
+  AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser::OnFrame onFrame)
+      : _endPoint(endPoint), _onFrame(std::move(onFrame)), _lastHeartbeatSec(lastHeartbeatSec) {
+    _socket.open(_endPoint.protocol());
+    _socket.non_blocking(true);
+    _socket.async_connect(_endPoint, [this](std::error_code error) { OnConnect(error); });
+    PollClock();
+    _thread = std::jthread([this] { Serve(); });
+  }
+
+  ~AsioConnection() override {
+    asio::post(_io, [this] { Close(); });
+  }
+
+  bool IsConnected() const override { return _connected; }
+  bool TakeError() override { return _failed.exchange(false); }
+
+  void Send(engine::Bytes frame) override {
+    if (!_connected) {
+      _failed = true;
+      return;
+    }
+    asio::post(_io, [this, frame = std::move(frame)] {
+      const bool wasIdle = _outbox.empty();
+      _outbox.insert(_outbox.end(), frame.begin(), frame.end());
+      if (wasIdle) Flush();
+    });
+  }
+
+ private:
+  void Serve() {
+    while (!_io.stopped()) {
+      try {
+        _io.run();
+      } catch (const std::exception& error) {
+        engine::LogLine(engine::LogLevel::Exception, error.what());
+        Fail();
+      }
+    }
+  }
+
+  void OnConnect(std::error_code error) {
+    if (error) {
+      engine::LogInfo(fmt::format("({}:{})连接失败", _endPoint.address().to_string(), _endPoint.port()));
+      return Fail();
+    }
+    _socket.set_option(tcp::no_delay(true), error);
+    engine::LogInfo("服务器连接成功");
+    _connected = true;
+    Receive();
+  }
+
+  void Receive() {
+    const std::span<std::uint8_t> room = _parser.Room();
+    _socket.async_read_some(asio::buffer(room.data(), room.size()), [this](std::error_code error, std::size_t bytes) {
+      if (error || !_parser.Parse(bytes, _onFrame)) return Fail();
+      Receive();
+    });
+  }
+
+  // Writes at once what the socket takes, so that a close right behind a send does not lose it.
+  void Flush() {
+    std::error_code error;
+    const std::size_t written = _socket.write_some(asio::buffer(_outbox), error);
+    if (error && error != asio::error::would_block) return Fail();
+    _outbox.erase(_outbox.begin(), _outbox.begin() + static_cast<std::ptrdiff_t>(written));
+    if (!_outbox.empty()) _socket.async_wait(tcp::socket::wait_write, [this](std::error_code) { Flush(); });
+  }
+
+  void PollClock() {
+    if (const double now = engine::RealSeconds(); now >= _nextCheckAt) {
+      _nextCheckAt = now + kHeartbeatCheckSeconds;
+      SendHeartbeatIfDue();
+    }
+    _timer.expires_after(kClockPollGap);
+    _timer.async_wait([this](std::error_code) { PollClock(); });
+  }
+
+  void SendHeartbeatIfDue() {
+    const std::int64_t now = UtilsExtend::CurTimeOfSeconds();
+    if (now - _lastHeartbeatSec < kHeartbeatGapSeconds) return;
+    _lastHeartbeatSec = now;
+    SendHeartbeat();
+  }
+
+  void Fail() {
+    std::error_code ignored;
+    _socket.close(ignored);
+    _outbox.clear();
+    _connected = false;
+    _failed = true;
+  }
+
+  void Close() {
+    _io.stop();
+    std::error_code error;
+    if (_socket.is_open()) _socket.shutdown(tcp::socket::shutdown_both, error);
+    if (error) engine::LogInfo(error.message());
+  }
+
+  const tcp::endpoint _endPoint;
+  const TcpFrames::Parser::OnFrame _onFrame;
+  TcpFrames::Parser _parser;
+  engine::Bytes _outbox;
+  std::int64_t& _lastHeartbeatSec;
+  double _nextCheckAt = engine::RealSeconds() + kHeartbeatCheckSeconds;
+  std::atomic<bool> _connected = false;
+  std::atomic<bool> _failed = false;
+
+  asio::io_context _io;
+  tcp::socket _socket{_io};
+  asio::steady_timer _timer{_io};
+  std::jthread _thread;  // Last, so that it is joined first.
+};
+
+}  // namespace
+
+std::unique_ptr<TcpConnection> TcpConnection::Open(const std::string& addr, int port, std::int64_t& lastHeartbeatSec,
+                                                   TcpFrames::Parser::OnFrame onFrame) {
+  const tcp::endpoint endPoint = EndPointOf(addr, port);
+  try {
+    return std::make_unique<AsioConnection>(endPoint, lastHeartbeatSec, std::move(onFrame));
+  } catch (const std::system_error& error) {
+    throw StartError(error.what());
+  }
+}

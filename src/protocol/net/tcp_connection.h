@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "protocol/net/tcp_frames.h"
+
+// One socket from its connect to its close, served by a thread of its own that sends, receives and keeps up the
+// heartbeat. No operation waits for the peer. Destroying it sends what the socket still takes, and ends the thread.
+class TcpConnection {
+ public:
+  // No socket could be made.
+  class StartError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Starts connecting. The thread calls `onFrame` and has `lastHeartbeatSec`, a Unix time, to itself while it runs. An
+  // address that is not numeric, or a port that is none, throws std::invalid_argument.
+  static std::unique_ptr<TcpConnection> Open(const std::string& addr, int port, std::int64_t& lastHeartbeatSec,
+                                             TcpFrames::Parser::OnFrame onFrame);
+  virtual ~TcpConnection() = default;
+
+  virtual bool IsConnected() const = 0;
+
+  // Whether connecting, sending or receiving has failed since this was last asked.
+  virtual bool TakeError() = 0;
+
+  // Frames go out whole and in order. Sending while not connected is a failure.
+  virtual void Send(engine::Bytes frame) = 0;
+  void SendHeartbeat() { Send(TcpFrames::Build(TcpFrames::heartBeatId, {})); }
+};

@@ -1,0 +1,43 @@
+#include "protocol/net/tcp_frames.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/utils/bytes.h"
+
+namespace TcpFrames {
+namespace {
+
+constexpr std::size_t kHeaderBytes = TCPDataLen + TCPMsgIdLen;
+
+}  // namespace
+
+engine::Bytes Build(std::int32_t msgId, engine::ByteView body) {
+  engine::Bytes frame(kHeaderBytes + body.size());
+  const auto length = static_cast<std::int32_t>(TCPMsgIdLen + body.size());
+  std::ranges::copy(UtilsExtend::IntoBytesBigEnd(length), frame.begin());
+  std::ranges::copy(UtilsExtend::IntoBytesBigEnd(msgId), frame.begin() + TCPDataLen);
+  std::ranges::copy(body, frame.begin() + kHeaderBytes);
+  return frame;
+}
+
+bool Parser::Parse(std::size_t received, const OnFrame& onFrame) {
+  engine::ByteView rest(_buffer.get(), _filled + received);
+  while (rest.size() >= kHeaderBytes) {
+    const std::int32_t length = UtilsExtend::BytesToIntBigEnd(rest);
+    if (length <= 0) {
+      rest = rest.subspan(1);  // No frame starts here; perhaps one does a byte further on.
+      continue;
+    }
+    const std::size_t frameBytes = TCPDataLen + static_cast<std::size_t>(length);
+    if (frameBytes < kHeaderBytes || frameBytes > kLargestFrameBytes) return false;
+    if (frameBytes > rest.size()) break;
+    onFrame(UtilsExtend::BytesToIntBigEnd(rest.subspan(TCPDataLen)), rest.first(frameBytes).subspan(kHeaderBytes));
+    rest = rest.subspan(frameBytes);
+  }
+  if (rest.data() != _buffer.get()) std::memmove(_buffer.get(), rest.data(), rest.size());
+  _filled = rest.size();
+  return true;
+}
+
+}  // namespace TcpFrames
