@@ -1,9 +1,13 @@
 #include "battle/components.h"
 
 #include "battle/run/start_game.h"
+#include "battle/effects/float_text.h"
 
 namespace battle {
 
-void RegisterComponents(engine::ComponentRegistry& registry) { registry.Add<StartGame>("StartGame"); }
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Add<StartGame>("StartGame");
+  registry.Add<FloatText>("FloatText");
+}
 
 }  // namespace battle

@@ -20,6 +20,7 @@
 #include "engine/widgets/scrollbar.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "engine/draw/light.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<SolidBox>("SolidBox");
   registry.Add<TileMap>("TileMap");
+  registry.Add<Light>("Light");
 }
 
 }  // namespace engine

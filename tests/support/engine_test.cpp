@@ -1,7 +1,9 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/random.h"
 #include "engine/core/service.h"
@@ -70,6 +72,17 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double limitSe
   while (!condition()) {
     if (clock->RealSeconds() >= end) return false;
     RunFrames();
+  }
+  return true;
+}
+
+bool EngineTest::AwaitThreads(const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  const auto giveUpAt = std::chrono::steady_clock::now() + 30s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= giveUpAt) return false;
+    std::this_thread::sleep_for(1ms);
+    _engine->RunFrame();
   }
   return true;
 }

@@ -48,6 +48,9 @@ class EngineTest : public ::testing::Test {
   // Runs frames until the condition holds. False when it still does not after so much virtual time.
   bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
 
+  // Runs frames while the clock stands still, until another thread makes the condition hold. False if none does.
+  bool AwaitThreads(const std::function<bool()>& condition);
+
   // Puts the nodes that a template's JSON describes into the scene, under the root's own name.
   engine::Node& Build(std::string_view json, engine::Node* parent = nullptr);
 

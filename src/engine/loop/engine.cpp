@@ -4,6 +4,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/components.h"
+#include "engine/core/background_threads.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
@@ -25,6 +26,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) {
 }
 
 Engine::~Engine() {
+  Service<BackgroundThreads>().StopAll();
   TheScene().Broadcast(&Component::OnQuit);
   TheScene().Clear();
   Service<TaskRunner>().StopAll();

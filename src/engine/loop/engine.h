@@ -17,7 +17,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Runs the quit callbacks, destroys the scene and releases every service.
+  // Ends the background threads, runs the quit callbacks, destroys the scene and releases every service.
   ~Engine();
 
   // One frame, over the time that the clock has moved since the last.

@@ -1,0 +1,182 @@
+#include "protocol/net/tcp_net.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/loop/application.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+#include "support/message_server.h"
+
+namespace {
+
+using engine::AsBytes;
+using engine::Bytes;
+using engine::Forever;
+using test::MessageServer;
+using testing::ElementsAre;
+
+constexpr int kChat = 7;
+const Bytes kHeartbeat{4, 0, 0, 0, 10, 0, 0, 0};
+
+Bytes Chat(std::string_view text) { return MessageServer::Frame(kChat, AsBytes(text)); }
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes joined;
+  for (const Bytes& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+class TcpNetTest : public test::EngineTest {
+ protected:
+  TcpNetTest() {
+    server.Listen();
+    tcp = TcpNet::NewInstance(Forever(), server.kAddress, server.Port(), node, [this] { ++connects; });
+    tcp->OnDisconnected(Forever(), [this] { ++disconnects; });
+    tcp->RegistFunc(Forever(), kChat,
+                    [this](const TcpNet::Body& body) { heard.emplace_back(body ? engine::AsText(*body) : "(none)"); });
+    server.Accept();
+    EXPECT_TRUE(AwaitThreads([this] { return connects == 1; }));
+  }
+
+  bool AwaitHeard(std::size_t count) {
+    return AwaitThreads([&] { return heard.size() >= count; });
+  }
+
+  void Reconnect() {
+    const int before = connects;
+    tcp->Reconnect(Forever(), [this] { ++connects; });
+    server.Accept();
+    EXPECT_TRUE(AwaitThreads([&] { return connects == before + 1; }));
+  }
+
+  MessageServer server;
+  engine::Node& node = engine::Node::Create("Net", &engine::Node::Create("Page"));
+  engine::Ref<TcpNet> tcp;
+  std::vector<std::string> heard;
+  int connects = 0;
+  int disconnects = 0;
+};
+
+TEST_F(TcpNetTest, FindsFramesWhereverTheStreamIsCut) {
+  // Hearing the whole frame in front shows that the first part of the other has been received by itself.
+  const Bytes split = Chat("split");
+  for (std::size_t cut = 1; cut < split.size(); ++cut) {
+    heard.clear();
+    server.Write(Joined({Chat("whole"), Bytes(split.begin(), split.begin() + cut)}));
+    ASSERT_TRUE(AwaitHeard(1));
+    server.Write(engine::ByteView(split).subspan(cut));
+    ASSERT_TRUE(AwaitHeard(2));
+    EXPECT_THAT(heard, ElementsAre("whole", "split")) << cut;
+  }
+}
+
+TEST_F(TcpNetTest, CopesWithOddFrames) {
+  const Bytes undecipherable{7, 0, 0, 0, kChat, 0, 0, 0, 1, 2, 3};
+  server.Write(Joined({Chat(""), undecipherable, MessageServer::Frame(99, {}), kHeartbeat, Chat("after")}));
+  ASSERT_TRUE(AwaitHeard(3));
+  EXPECT_THAT(heard, ElementsAre("", "(none)", "after"));
+  EXPECT_THAT(log.Lines(engine::LogLevel::Warning), ElementsAre("消息id ->99 没有注册"));
+}
+
+TEST_F(TcpNetTest, TakesTheLargestFrameAndBreaksOffAtAnImpossibleLength) {
+  tcp->needCode = false;
+  server.Write(TcpFrames::Build(kChat, Bytes(3'145'720, 'x')));
+  ASSERT_TRUE(AwaitHeard(1));
+  EXPECT_EQ(heard[0].size(), 3'145'720u);
+
+  for (const Bytes& length : {Bytes{0xfd, 0xff, 0x2f, 0}, Bytes{0xff, 0xff, 0xff, 0x7f}, Bytes{3, 0, 0, 0}}) {
+    const int before = disconnects;
+    server.Write(Joined({length, {kChat, 0, 0, 0}}));
+    ASSERT_TRUE(AwaitThreads([&] { return disconnects == before + 1; }));
+    Reconnect();
+  }
+  EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(TcpNetTest, DispatchesThreeMessagesAFrameAndKeepsTheRestThroughAReconnect) {
+  // The drop is reported only after all that came before it has been queued.
+  const Bytes chat = Chat("x");
+  server.Write(Joined({chat, kHeartbeat, chat, chat, chat, chat, chat, chat, chat, chat}));
+  server.Drop();
+  while (tcp->IsConnected()) std::this_thread::yield();
+  int messages = 0;
+  tcp->SetReceiveInvoke(Forever(), [&] { ++messages; });
+  RunFrames(3);
+  EXPECT_EQ(disconnects, 1);
+
+  Reconnect();
+  std::vector<int> counts;
+  for (int i = 0; i < 4; ++i, RunFrames()) counts.push_back(messages);
+  EXPECT_THAT(counts, ElementsAre(3, 6, 9, 10));
+  EXPECT_EQ(heard.size(), 9u);
+
+  tcp->Reconnect(Forever(), [] { FAIL() << "it is connected already"; });
+  RunFrames();
+}
+
+TEST_F(TcpNetTest, BeatsAfterASecondThenEveryFifteenAndOnRegainingFocus) {
+  clock->Advance(1);
+  EXPECT_EQ(server.Read(8), kHeartbeat);
+
+  clock->Advance(14);
+  tcp->SendDataToServer(Chat("early"));
+  EXPECT_EQ(server.Read(16), Chat("early"));
+  clock->Advance(1);
+  EXPECT_EQ(server.Read(8), kHeartbeat);
+
+  engine::TheScene().Broadcast([](engine::Component& component) { component.OnFocus(true); });
+  tcp->CloseAll();
+  EXPECT_EQ(server.Read(100), kHeartbeat);
+}
+
+TEST_F(TcpNetTest, SendsLargeFramesWholeAndInOrder) {
+  const Bytes large = TcpFrames::Build(kChat, Bytes(8'000'000, 'x'));
+  tcp->SendDataToServer(large);
+  tcp->SendDataToServer(Chat("next"));
+  EXPECT_TRUE(server.Read(large.size()) == large);
+  EXPECT_EQ(server.Read(16), Chat("next"));
+}
+
+TEST_F(TcpNetTest, SurvivesSendingToAPeerThatIsGoneAndQuitsOnOneThatDoesNotRead) {
+  server.Drop();
+  for (int i = 0; i < 100; ++i) tcp->SendDataToServer(Chat("anyone?"));
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+
+  Reconnect();
+  tcp->SendDataToServer(Bytes(32'000'000));
+  Shutdown();
+  EXPECT_EQ(log.Count("network is closed!"), 2);
+  EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(TcpNetTest, AHandlerMayCloseTheClient) {
+  tcp->RegistFunc(Forever(), kChat, [this](const TcpNet::Body&) {
+    heard.emplace_back("closing");
+    tcp->CloseAll();
+  });
+  server.Write(Joined({Chat("a"), Chat("b")}));
+  ASSERT_TRUE(AwaitHeard(1));
+  RunFrames(2);
+  EXPECT_THAT(heard, ElementsAre("closing"));
+  EXPECT_EQ(disconnects, 0);
+  EXPECT_EQ(node.Parent(), nullptr);
+}
+
+TEST_F(TcpNetTest, ReportsAddressesThatLeadNowhere) {
+  const MessageServer deaf;
+  tcp->CloseAll();
+  tcp->ChangeAddrPort(deaf.kAddress, deaf.Port());
+  tcp->Reconnect(Forever(), nullptr);
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  EXPECT_EQ(log.Count("(" + tcp->GetNetUrl() + ")连接失败"), 1);
+
+  EXPECT_THROW(TcpNet::NewInstance(Forever(), "localhost", 1, node, nullptr), std::invalid_argument);
+  EXPECT_THROW(TcpNet::NewInstance(Forever(), "::1", 65536, node, nullptr), std::invalid_argument);
+  EXPECT_FALSE(engine::App().quitRequested);
+  TcpNet::NewInstance(Forever(), "", 1, node, nullptr);
+  EXPECT_TRUE(engine::App().quitRequested);
+}
+
+}  // namespace
