@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "engine/core/background_threads.h"
 #include "engine/core/log.h"
