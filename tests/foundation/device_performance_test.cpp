@@ -1,6 +1,6 @@
 #include "foundation/device_performance.h"
 
-#include "platform/device/desktop_device.h"
+#include "platform/system/desktop_device.h"
 #include "support/engine_test.h"
 
 namespace {
