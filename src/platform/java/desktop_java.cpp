@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "foundation/android_delegate.h"
+#include "platform/java/login_wrapper.h"
 
 namespace platform {
 namespace {
@@ -52,6 +54,10 @@ DesktopJava::DesktopJava() : _activity(MakeActivity()) {
   JavaStandIn& toast = Define("android.widget.Toast");
   toast.fields["LENGTH_SHORT"] = std::int64_t{0};
   toast.methods["makeText"] = MakeToast;
+
+  Define(AndroidDelegate::kWrapperClass).methods[JavaStandIn::kConstructor] = [this](const JavaArguments&) {
+    return JavaValue(MakeLoginWrapper(*this));
+  };
 }
 
 JavaStandIn& DesktopJava::Define(const std::string& className) {

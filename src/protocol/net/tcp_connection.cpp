@@ -5,6 +5,9 @@
 #include <thread>
 #include <utility>
 
+// One thread runs every handler, so they need no memory fences; the thread sanitizer cannot follow those.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
