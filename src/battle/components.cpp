@@ -1,7 +1,7 @@
 #include "battle/components.h"
 
-#include "battle/run/start_game.h"
 #include "battle/effects/float_text.h"
+#include "battle/run/start_game.h"
 
 namespace battle {
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/light.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/extras/particle_system.h"
 #include "engine/extras/solid_box.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/scrollbar.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
-#include "engine/draw/light.h"
 
 namespace engine {
 

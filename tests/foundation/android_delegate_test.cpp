@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/service.h"
 #include "platform/java/desktop_java.h"
 #include "support/engine_test.h"
 

@@ -16,8 +16,8 @@ TEST_F(DevicePerformanceTest, SortsByVendorProcessorsAndMemory) {
     DevicePerformanceLevel level;
     std::size_t lines;
   } cases[] = {
-      {0, 8, 6000, 8000, High, 3}, {0, 8, 6000, 7999, Mid, 3},  {0, 8, 6000, 3999, Low, 3},
-      {0, 8, 5999, 16000, Mid, 3}, {0, 5, 2000, 4000, Mid, 3},  {0, 8, 1999, 16000, Low, 3},
+      {0, 8, 6000, 8000, High, 3}, {0, 8, 6000, 7999, Mid, 3},       {0, 8, 6000, 3999, Low, 3},
+      {0, 8, 5999, 16000, Mid, 3}, {0, 5, 2000, 4000, Mid, 3},       {0, 8, 1999, 16000, Low, 3},
       {0, 4, 9000, 16000, Low, 1}, {0x8086, 8, 9000, 16000, Low, 0},
   };
   for (const auto& [vendor, processors, graphics, system, level, lines] : cases) {

@@ -84,8 +84,10 @@ TEST_F(MyTweenTest, PlaysBackAndForthAndCompletesOnce) {
 }
 
 TEST_F(MyTweenTest, WritesTheEndValueWhereThereIsNoOther) {
-  for (const auto& [type, seconds] : {std::pair(EaseType::BounceOut, 0.f), {EaseType::CircIn, 0.01f},
-                                      {EaseType::CircOut, 0.01f}, {EaseType::CircBoth, 0.001f}}) {
+  for (const auto& [type, seconds] : {std::pair(EaseType::BounceOut, 0.f),
+                                      {EaseType::CircIn, 0.01f},
+                                      {EaseType::CircOut, 0.01f},
+                                      {EaseType::CircBoth, 0.001f}}) {
     node.SetLocalScale({1, 1, 1});
     const engine::Ref<TweenState> tween = TweenEx::DoLocalScale(node, {2, 3, 0.1f}, seconds, false).SetEaseType(type);
     RunFrames();

@@ -38,7 +38,7 @@ TEST_F(SceneLoaderTest, TheLastAsynchronousLoadRunsItsActionATenthOfASecondLater
   engine::Node& page = engine::Node::Create("Page");
   engine::StartTask(page, SceneLoader::LoadAsyncScene(Forever(), "Town", Says("first")));
   engine::StartTask(page, SceneLoader::LoadAsyncScene(Forever(), 1, Says("second")));
-  ASSERT_TRUE(RunUntil(SceneLoader::GetAsync, 0.1));
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::GetAsync() != nullptr; }, 0.1));
   RunFrames();
   EXPECT_FALSE(SceneLoader::GetAsync());
   RunFrames(5);

@@ -96,6 +96,7 @@ TEST_F(ScriptWidgetsTest, ListenersReportTheirNode) {
 }
 
 TEST_F(ScriptWidgetsTest, FollowersKeepToTheirTargets) {
+  engine::Camera::Main().SetEnabled(false);
   Node& world = Build(R"({"children": [
     {"name": "Sky", "AlwaySamePosition": {"NoTargetWithCamera": true}},
     {"name": "Eye", "Camera": {"halfHeight": 9}, "LookAt": {"target": "../Hero"}},

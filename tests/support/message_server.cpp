@@ -1,13 +1,13 @@
 #include "support/message_server.h"
 
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-#include <utility>
 
 #include "engine/core/service.h"
 #include "foundation/build_settings.h"

@@ -15,7 +15,8 @@ class FloatText final : public engine::Component {
   // The one that was created last. It stays across scenes.
   static engine::Ref<FloatText> GetInstance();
 
-  // A damage of 0 is a miss, and a state without a word shows nothing. So does anything that lacks a pattern or a digit.
+  // A damage of 0 is a miss, and a state without a word shows nothing. So does anything that lacks a pattern or a
+  // digit.
   void NewDmgFloat(int dmg, bool critical, engine::Vec3 position);
   void NewCureFloat(int cure, engine::Vec3 position);
   void SetStateText(int state, engine::Vec3 position);

@@ -32,7 +32,8 @@ class SocketTcp final : public engine::Component {
   // Sets the handler of an id, in place of any other. `makeEmpty` gives the record that a message is read into; a null
   // record leaves it empty. The handler gets null for a message that could not be deciphered, and is not called for one
   // that cannot be read.
-  void RegistFunc(engine::Owner owner, MsgId msgId, std::function<Record()> makeEmpty, std::function<void(Record)> func);
+  void RegistFunc(engine::Owner owner, MsgId msgId, std::function<Record()> makeEmpty,
+                  std::function<void(Record)> func);
 
   // With `needWait`, a mask stays up until a message of that id reaches its handler, for 10 s at most.
   void SendDataToServer(MsgId msgId, const Serializer::ISerializable& record, bool needWait);

@@ -46,7 +46,8 @@ inline constexpr Curve QuintIn{EaseType::QuintIn}, QuintOut{EaseType::QuintOut},
 inline constexpr Curve SineIn{EaseType::SineIn}, SineOut{EaseType::SineOut}, SineBoth{EaseType::SineBoth};
 inline constexpr Curve ExpoIn{EaseType::ExpoIn}, ExpoOut{EaseType::ExpoOut}, ExpoBoth{EaseType::ExpoBoth};
 inline constexpr Curve CircIn{EaseType::CircIn}, CircOut{EaseType::CircOut}, CircBoth{EaseType::CircBoth};
-inline constexpr Curve ElasticIn{EaseType::ElasticIn}, ElasticOut{EaseType::ElasticOut}, ElasticBoth{EaseType::ElasticBoth};
+inline constexpr Curve ElasticIn{EaseType::ElasticIn}, ElasticOut{EaseType::ElasticOut},
+    ElasticBoth{EaseType::ElasticBoth};
 inline constexpr Curve BackIn{EaseType::BackIn}, BackOut{EaseType::BackOut}, BackBoth{EaseType::BackBoth};
 inline constexpr Curve BounceOut{EaseType::BounceOut}, BounceIn{EaseType::BounceIn}, BounceBoth{EaseType::BounceBoth};
 

@@ -280,7 +280,8 @@ void EndlessScroll::ShowFrom(int first) {
   for (int i = 0; i < PoolSize(); ++i) Show(first + i);
 }
 
-// One cell a frame cannot keep up with a jump or a hard fling. When an item in the window has no cell, all are refilled.
+// One cell a frame cannot keep up with a jump or a hard fling. When an item in the window has no cell, all are
+// refilled.
 void EndlessScroll::CloseGap() {
   const float from = Scrolled();
   const auto passed = std::ranges::partition_point(_spans, [from](const Span& span) { return span.End() <= from; });

@@ -12,8 +12,9 @@
 #include "engine/widgets/scroll_view.h"
 
 // Turns the scroll view on its node into a list of any length whose items each have a size of their own, shown by a
-// small pool of cells: a cell that leaves the window is moved to the other end and filled anew. Each cell is named after
-// the number of its item. Pulling the list past an end shows a label, and letting go far enough out reports that side.
+// small pool of cells: a cell that leaves the window is moved to the other end and filled anew. Each cell is named
+// after the number of its item. Pulling the list past an end shows a label, and letting go far enough out reports that
+// side.
 //
 // The settings below are its template fields, with "TopPullLabel", "IsPullTop" and so on for those of each side.
 class EndlessScroll final : public engine::Component, public engine::PointerHandler {

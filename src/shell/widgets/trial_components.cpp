@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/physics/collider.h"
-#include "foundation/utils/tweens.h"
 #include "engine/ui/text.h"
+#include "foundation/utils/tweens.h"
 #include "shell/ui/src_animator.h"
 #include "shell/widgets/infinity_scroll_view.h"
 
