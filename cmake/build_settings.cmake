@@ -12,7 +12,7 @@ set(TALVIK_AD_APP_ID "talvik-desktop" CACHE STRING "The game's id at the adverti
 set(TALVIK_AD_UNIT_ID "talvik-rewarded-video" CACHE STRING "The id of the rewarded-video unit")
 set(TALVIK_AD_APPLICATION_CLASS "com.talvik.ads.AdApplication" CACHE STRING "The advertising SDK's application class")
 
-set(TALVIK_LOCAL_GIFT_CODE "TalvikHello" CACHE STRING "The gift code that is granted without a server")
+set(TALVIK_LOCAL_GIFT_CODE "TalvikGifts" CACHE STRING "The gift code that is granted without a server")
 
 set(TALVIK_MESSAGE_KEY "TalvikMk" CACHE STRING "DES key of TCP messages, 8 characters")
 set(TALVIK_MESSAGE_IV "TalvikMv" CACHE STRING "DES initialisation vector of TCP messages, 8 characters")

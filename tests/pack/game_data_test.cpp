@@ -1,7 +1,9 @@
+#include "app/configured_settings.h"
+#include "app/options.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/files.h"
 #include "engine/core/service.h"
 #include "gamedata/tables/config_manager.h"
-#include "pack/files.h"
 #include "support/engine_test.h"
 
 namespace pack {
@@ -16,9 +18,9 @@ using PlanTable::ConfigManager::GetConfigList;
 class GameDataTest : public test::EngineTest {
  protected:
   GameDataTest() {
-    engine::Service<engine::BundleKey>().publicKey = TALVIK_BUNDLE_PUBLIC_KEY;
-    for (const auto& entry : std::filesystem::directory_iterator(TALVIK_BUNDLE_FOLDER)) {
-      const std::string file = ReadFile(entry).value();
+    engine::Service<engine::BundleKey>().publicKey = app::BundlePublicKey();
+    for (const auto& entry : std::filesystem::directory_iterator(app::Options().ShippedFolder() / "AssetBundles")) {
+      const std::string file = engine::ReadFile(entry).value();
       engine::Bundle::Open(entry.path().filename().string(), {file.begin(), file.end()});
     }
   }

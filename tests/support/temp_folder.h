@@ -1,27 +1,17 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <string_view>
+#include "engine/core/files.h"
+#include "platform/storage/temp_folder.h"
 
 namespace test {
 
-// An empty folder of its own, removed with everything in it.
-class TempFolder {
+// A temporary folder whose files are named by their path within it.
+class TempFolder : public platform::TempFolder {
  public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::filesystem::path& Path() const { return _path; }
-
-  // Files by their path within the folder. Writing makes the folders on the way.
-  void Write(const std::filesystem::path& file, std::string_view content) const;
-  std::string Read(const std::filesystem::path& file) const;
-
- private:
-  std::filesystem::path _path;
+  void Write(const std::filesystem::path& file, std::string_view content) const {
+    engine::WriteFile(Path() / file, content);
+  }
+  std::string Read(const std::filesystem::path& file) const { return engine::ReadFile(Path() / file).value_or(""); }
 };
 
 }  // namespace test

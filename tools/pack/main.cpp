@@ -4,14 +4,14 @@
 #include <fmt/format.h>
 
 #include "app/components.h"
+#include "engine/core/files.h"
 #include "engine/core/service.h"
-#include "pack/files.h"
 #include "pack/packer.h"
 
 namespace {
 
 void Run(const pack::PackOptions& options, const std::string& keyFile) {
-  const std::optional<std::string> pem = pack::ReadFile(keyFile);
+  const std::optional<std::string> pem = engine::ReadFile(keyFile);
   if (!pem) throw std::runtime_error("cannot read the signing key " + keyFile);
   app::RegisterComponents(engine::Service<engine::ComponentRegistry>());
   const pack::PackReport report = pack::Pack(options, engine::SigningKey::FromPem(*pem));

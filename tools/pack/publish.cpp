@@ -7,7 +7,7 @@
 
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/bundle_seal.h"
-#include "pack/files.h"
+#include "engine/core/files.h"
 
 namespace pack {
 namespace {
@@ -40,7 +40,7 @@ int NextVersion(const Json& previous, const Json& items) {
 }
 
 void WriteIfChanged(const fs::path& path, std::string_view content) {
-  if (ReadFile(path) != content) WriteFile(path, content);
+  if (engine::ReadFile(path) != content) engine::WriteFile(path, content);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int Publish(const fs::path& out, const SealedBundles& bundles, std::optional<int
   // The manifest comes last, so that it never lists what is not there yet.
   const fs::path manifest = out / "UpdateManifest.txt";
   const Json items = ListItems(bundles);
-  if (!version) version = NextVersion(Json::parse(ReadFile(manifest).value_or(""), nullptr, false), items);
+  if (!version) version = NextVersion(Json::parse(engine::ReadFile(manifest).value_or(""), nullptr, false), items);
   WriteIfChanged(manifest, Json{{"Version", *version}, {"Items", items}}.dump(2) + '\n');
   return *version;
 }

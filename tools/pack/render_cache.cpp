@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/bundle_seal.h"
-#include "pack/files.h"
+#include "engine/core/files.h"
 
 namespace pack {
 namespace {
@@ -21,14 +21,15 @@ constexpr std::chrono::days kKeptFor(7);
 
 std::string RenderCache::Get(std::string_view input, const std::function<std::string()>& render) {
   const fs::path file = _folder / fmt::format("{}-{}{}", kRendererRevision, engine::BundleHash(input), kEnding);
-  if (std::optional<std::string> kept = _folder.empty() ? std::nullopt : ReadFile(file); kept && !kept->empty()) {
+  if (std::optional<std::string> kept = _folder.empty() ? std::nullopt : engine::ReadFile(file);
+      kept && !kept->empty()) {
     std::error_code ignored;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
     return std::move(*kept);
   }
   ++_renderCount;
   std::string result = render();
-  if (!_folder.empty()) WriteFile(file, result);
+  if (!_folder.empty()) engine::WriteFile(file, result);
   return result;
 }
 

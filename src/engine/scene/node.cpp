@@ -125,6 +125,12 @@ Node& Node::Get(std::string_view path) const {
 
 std::string Node::Path() const { return _parent ? _parent->Path() + '/' + name : name; }
 
+bool Node::PathEndsIn(std::string_view path) const {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return name == path;
+  return name == path.substr(slash + 1) && _parent && _parent->PathEndsIn(path.substr(0, slash));
+}
+
 Component& Node::Add(const ComponentType& type) {
   Component& component = AttachComponent(type);
   component.CreateIfDue();

@@ -78,6 +78,7 @@ class Node final : public Object {
   Node* Find(std::string_view path) const;
   Node& Get(std::string_view path) const;
   std::string Path() const;
+  bool PathEndsIn(std::string_view path) const;
 
   // Components: its own, those at a path, and the nearest from here upwards. T may be a base class or an interface.
   template <class T>

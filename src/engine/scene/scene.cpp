@@ -8,16 +8,10 @@
 namespace engine {
 namespace {
 
-bool PathEndsIn(const Node& node, std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  if (node.name != path.substr(slash + 1)) return false;
-  return slash == std::string_view::npos || (node.Parent() && PathEndsIn(*node.Parent(), path.substr(0, slash)));
-}
-
 Node* FindActive(OwnedRange<Node> nodes, std::string_view path) {
   for (Node& node : nodes) {
     if (!node.IsActive()) continue;
-    if (PathEndsIn(node, path)) return &node;
+    if (node.PathEndsIn(path)) return &node;
     if (Node* found = FindActive(node.Children(), path)) return found;
   }
   return nullptr;

@@ -1,11 +1,11 @@
-#include "pack/files.h"
+#include "engine/core/files.h"
 
 #include <fstream>
 
 #include <fmt/format.h>
 #include <unistd.h>
 
-namespace pack {
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -28,4 +28,4 @@ void WriteFile(const fs::path& path, std::string_view content) {
   fs::rename(draft, path);
 }
 
-}  // namespace pack
+}  // namespace engine

@@ -6,11 +6,11 @@
 #include <string_view>
 
 // Whole files, in and out.
-namespace pack {
+namespace engine {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes the folders on the way. A reader sees the old file or the new one, never a part. Throws on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
-}  // namespace pack
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "playtest/script.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+// The whole game, headless, on a data folder that lasts for the test. A logged exception that the test has not taken
+// fails it.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() { setup.game.dataDir = folder.Path(); }
+
+  ~GameTest() override {
+    game.reset();
+    for (const std::string& exception : log.TakeExceptions()) ADD_FAILURE() << "logged exception: " << exception;
+  }
+
+  // Starts the game by `setup`, after quitting the one that runs. A save is put in place only once.
+  void Launch() {
+    game.reset();
+    game.emplace(setup);
+    setup.save.reset();
+  }
+
+  // The same, up to the welcome page.
+  void Boot() {
+    Launch();
+    game->Until("WelcomePage");
+  }
+
+  // Runs commands as `talvik-playtest script` does, and gives what they print.
+  std::string Play(const std::string& commands) {
+    std::istringstream script(commands);
+    std::ostringstream printed;
+    playtest::RunScript(*game, script, printed);
+    return printed.str();
+  }
+
+  LogCapture log;
+  TempFolder folder;
+  playtest::Setup setup;
+  std::optional<playtest::HeadlessGame> game;
+};
+
+}  // namespace test

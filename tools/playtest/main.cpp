@@ -1,0 +1,63 @@
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "playtest/script.h"
+#include "playtest/tables_json.h"
+
+namespace {
+
+std::string ReadSave(const std::string& path) {
+  std::string stored;
+  std::ifstream(path) >> stored;
+  return stored;
+}
+
+void AddSetupOptions(CLI::App& line, playtest::Setup& setup) {
+  app::AddOptions(line, setup.game);
+  line.add_option("--seed", setup.seed, "The seed of every random draw")->capture_default_str();
+  const auto takeSave = [&setup](const std::string& path) { setup.save = ReadSave(path); };
+  line.add_option_function<std::string>("--save", takeSave, "Start from this stored form of a save")
+      ->check(CLI::ExistingFile);
+  const auto takeSize = [&setup](const std::pair<int, int>& size) { setup.size = {size.first, size.second}; };
+  line.add_option_function<std::pair<int, int>>("--size", takeSize, "The window's size (default: 1280x720)")
+      ->delimiter('x')
+      ->check(CLI::Range(240, 7680))
+      ->option_text("WxH");
+}
+
+void PlayScript(const playtest::Setup& setup, const std::string& path) {
+  std::ifstream file(path);
+  if (path != "-" && !file) throw playtest::Failure("cannot read " + path);
+  playtest::HeadlessGame game(setup);
+  playtest::RunScript(game, path == "-" ? std::cin : file, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  playtest::Setup setup;
+  CLI::App line("Plays Talvik without a window, on a virtual clock.", "talvik-playtest");
+  line.require_subcommand(1)->fallthrough();
+  AddSetupOptions(line, setup);
+
+  std::string scriptPath;
+  CLI::App* script = line.add_subcommand("script", "Run the commands of a file, one a line");
+  script->add_option("FILE", scriptPath, "The script; - for standard input")->required();
+  script->callback([&] { PlayScript(setup, scriptPath); });
+
+  line.add_subcommand("tables", "Print every table as JSON")->callback([] {
+    std::cout << playtest::TablesJson() << '\n';
+  });
+
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    return app::Parse(line, argc, argv).value_or(EXIT_SUCCESS);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "talvik-playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
