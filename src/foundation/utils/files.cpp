@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include <fmt/core.h>
 #include <fnmatch.h>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/ports/device.h"
 #include "engine/ports/http.h"
@@ -47,23 +46,18 @@ std::optional<std::string> PathWithin(const std::string& folder, std::string_vie
 
 std::string ReadStreamFile(std::string_view filePath) {
   const std::string path = UnderStreamPath(filePath);
-  std::ifstream file(path, std::ios::binary);
-  if (!file || !fs::is_regular_file(path)) throw FileError("cannot read " + path);
-  return {std::istreambuf_iterator<char>(file), {}};
+  std::optional<std::string> content = engine::ReadFile(path);
+  if (!content) throw FileError("cannot read " + path);
+  return *std::move(content);
 }
 
 void WriterDecoder(std::string_view filePath, const Json& obj) {
-  const std::string path = UnderStreamPath(filePath);
-  if (fs::is_directory(path)) throw FileError("cannot write " + path);
-  const std::string draft = path + ".new";
-  std::ofstream file(draft, std::ios::binary);
-  file << EncodeObject(obj);
-  file.close();
-  std::error_code error;
-  if (file) fs::rename(draft, path, error);
-  if (!file || error) {
-    fs::remove(draft, error);
-    throw FileError("cannot write " + path);
+  const fs::path path = UnderStreamPath(filePath);
+  if (fs::is_directory(path) || !fs::is_directory(path.parent_path())) throw FileError("cannot write " + path.string());
+  try {
+    engine::WriteFile(path, EncodeObject(obj));
+  } catch (const std::runtime_error& error) {
+    throw FileError(error.what());
   }
   engine::LogInfo(fmt::format("{}写入成功!!", filePath));
 }

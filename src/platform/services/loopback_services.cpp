@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "foundation/utils/bytes.h"
 #include "foundation/utils/files.h"
@@ -83,11 +81,8 @@ void AddDownloadRoute(httplib::Server& server, const engine::ApplicationFacts& a
   server.Get(fmt::format("/download/talvik/{}/(.+)", application.platformName),
              [folder = application.shippedFolder](const httplib::Request& request, httplib::Response& response) {
                const auto path = UtilsExtend::PathWithin(folder, request.matches[1].str());
-               std::ifstream file;
-               if (path && std::filesystem::is_regular_file(*path)) file.open(*path, std::ios::binary);
-               if (file.is_open()) {
-                 response.set_content(std::string(std::istreambuf_iterator<char>(file), {}),
-                                      "application/octet-stream");
+               if (const auto content = path ? engine::ReadFile(*path) : std::nullopt) {
+                 response.set_content(*content, "application/octet-stream");
                } else {
                  response.status = kNotFound;
                }
