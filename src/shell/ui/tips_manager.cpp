@@ -6,6 +6,7 @@
 #include "engine/core/service.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/resources/resources_loader.h"
 #include "shell/ui/utils.h"
@@ -20,6 +21,13 @@ constexpr engine::Vec3 kMessagePitch{0, 60, 0};
 constexpr float kMessageStandSeconds = 1;
 constexpr float kMessageFadeSeconds = 0.2f;
 constexpr float kMessageFadedAlpha = 0.01f;
+
+// The backing is pale, which suits the usual red, and is darkened under a pale text.
+engine::Color BackingTintFor(engine::Color text) {
+  constexpr engine::Color kDark{0.25f, 0.16f, 0.12f, 1};
+  const float luminance = 0.3f * text.r + 0.6f * text.g + 0.1f * text.b;
+  return luminance > 0.5f ? kDark : engine::kWhite;
+}
 
 // The oldest of a pool that still exists, or null.
 template <class T>
@@ -42,6 +50,7 @@ class FloatingMessages {
     auto& text = message.Get<engine::Text>("Text");
     if (color != engine::kClear) text.color = color;
     text.SetText(line);
+    message.Get<engine::Image>().color = BackingTintFor(text.color);
 
     std::erase(_showing, nullptr);
     for (const Ref<Node>& older : _showing) older->SetLocalPosition(older->LocalPosition() + kMessagePitch);

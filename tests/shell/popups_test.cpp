@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "shell/ui/extend.h"
+#include "shell/ui/tips_manager.h"
+#include "shell_test.h"
+
+namespace {
+
+using engine::Forever;
+using engine::Node;
+using testing::ElementsAre;
+
+constexpr engine::Vec2 kBesideTheBox{60, 360};
+
+class PopupsTest : public test::ShellTest {
+ protected:
+  static TipsManager& Tips() { return TipsManager::GetInstance(); }
+
+  // Whether a tap reaches a button on the highest layer under the popups.
+  bool TakesInput() {
+    Node& button = MakeButton();
+    auto& canvas = button.Add<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sorting.layer = engine::SortingLayer::Result;
+    bool tapped = false;
+    Extend::Btn(
+        button, button, [&tapped] { tapped = true; }, false);
+    game->Drag(game->CenterOf(button), game->CenterOf(button), 0);
+    button.DestroyNow();
+    return tapped;
+  }
+
+  static std::vector<float> HeightsOfMessages() {
+    std::vector<float> heights;
+    for (const Node& node : Utils::GetCanvas().Children()) {
+      if (node.name == "floatMsg" && node.IsActive()) heights.push_back(node.LocalPosition().y);
+    }
+    return heights;
+  }
+};
+
+TEST_F(PopupsTest, MessagesStackUpFadeAndAreReused) {
+  for (const char* line : {"一", "二", "三"}) {
+    ExtentOfTips::Fly(line);
+    game->Wait(0.3);
+  }
+  EXPECT_THAT(HeightsOfMessages(), ElementsAre(300, 240, 180));
+  EXPECT_TRUE(TakesInput());
+  engine::TheTweens().PauseAll();
+  game->Wait(0.35);
+  EXPECT_THAT(HeightsOfMessages(), ElementsAre(240, 180));
+  engine::TheTweens().KillAll();
+  EXPECT_THAT(HeightsOfMessages(), ElementsAre());
+
+  const int nodes = Utils::GetCanvas().ChildCount();
+  ExtentOfTips::Fly("四", engine::kClear);
+  EXPECT_EQ(Utils::GetCanvas().ChildCount(), nodes);
+  EXPECT_EQ(game->GetShown("floatMsg/Text").Get<engine::Text>().color, engine::kRed);
+}
+
+TEST_F(PopupsTest, OnlyAnAlertThatAsksForItClosesByItsMask) {
+  ExtentOfTips::Alert(Forever(), "甲", Note("a"), true);
+  game->Tap("tipPage/window");
+  EXPECT_EQ(Box(), "甲");
+  game->TapAt(kBesideTheBox);
+  EXPECT_EQ(Box(), "");
+
+  ExtentOfTips::Alert(Forever(), "乙", Note("b"), false);
+  game->TapAt(kBesideTheBox);
+  EXPECT_FALSE(TakesInput());
+  game->Tap("confirmBtn");
+  EXPECT_EQ(notes, "ab");
+  EXPECT_TRUE(TakesInput());
+}
+
+TEST_F(PopupsTest, AnActionMayOpenTheNextBoxInTheSameWindow) {
+  const auto second = [this] { ExtentOfTips::Alert(Forever(), "乙", Note("b"), true); };
+  ExtentOfTips::Alert(Forever(), "甲", second, true);
+  game->TapAt(kBesideTheBox);
+  EXPECT_EQ(Box(), "乙");
+  game->TapAt(kBesideTheBox);
+  EXPECT_EQ(notes, "b");
+}
+
+TEST_F(PopupsTest, AYesNoBoxGivesOneAnswer) {
+  const auto ask = [this](engine::Owner owner) { ExtentOfTips::Confirm(owner, "继续？", Note("y"), Note("n")); };
+  ask(Forever());
+  game->Tap("noBtn");
+
+  // Both buttons within one punch.
+  ask(Forever());
+  const engine::Vec2 yes = game->CenterOf(game->GetShown("yesBtn"));
+  const engine::Vec2 no = game->CenterOf(game->GetShown("noBtn"));
+  game->Drag(yes, yes, 0);
+  game->TapAt(no);
+
+  Node& leaving = MakeButton();
+  ask(leaving);
+  leaving.Destroy();
+  game->Tap("yesBtn");
+  EXPECT_EQ(notes, "ny");
+  EXPECT_EQ(Box(), "");
+}
+
+TEST_F(PopupsTest, AnInputBoxStaysOpenUntilItsTextIsAccepted) {
+  const auto accept = [this](const std::string& text) {
+    notes += text + ';';
+    return text == "勇者";
+  };
+  Tips().InputWindows(Forever(), "名字", "请输入", accept, accept);
+  Play("expect input/Placeholder 请输入\ntap window/input\ntype 勇\ntap yesBtn\nexpect input/Text 勇");
+  Play("tap window/input\ntype 者\ntap yesBtn");
+  EXPECT_EQ(Box(), "");
+
+  Tips().InputWindows(Forever(), "名字", "请输入", accept, accept);
+  Play("tap window/input\ntype x\ntap noBtn");
+  EXPECT_EQ(Box(), "");
+  EXPECT_EQ(notes, "勇;勇者;x;");
+}
+
+TEST_F(PopupsTest, LoadingBlocksAtOnceAndShowsAfterHalfASecond) {
+  const TipsNode::Handle loading = Tips().Loading("请稍候", 5);
+  game->Wait(0.4);
+  EXPECT_FALSE(TakesInput());
+  EXPECT_FALSE(game->FindShown("tipPage/loading") || game->FindShown("tipPage/bg"));
+  game->Wait(0.2);
+  EXPECT_EQ(game->Read("loading/msg"), "请稍候");
+  loading.EndMask();
+  EXPECT_TRUE(TakesInput());
+
+  Tips().Mask(2.7f);
+  game->Wait(1.9);
+  EXPECT_FALSE(TakesInput());
+  game->Wait(0.1);
+  EXPECT_TRUE(TakesInput());
+}
+
+TEST_F(PopupsTest, ALateEndMaskLeavesTheWindowsNextPopupAlone) {
+  const TipsNode::Handle expired = Tips().Loading("请稍候", 1);
+  const Node* window = game->FindShown("tipPage");
+  game->Wait(1.1);
+  ExtentOfTips::Alert("重要");
+  ASSERT_EQ(game->FindShown("tipPage"), window);
+  expired.EndMask();
+  EXPECT_EQ(Box(), "重要");
+}
+
+}  // namespace

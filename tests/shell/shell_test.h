@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/service.h"
+#include "engine/ui/image.h"
+#include "shell/ui/ui_manager.h"
+#include "shell/ui/utils.h"
+#include "support/game_test.h"
+
+namespace test {
+
+// The game at its welcome page.
+class ShellTest : public GameTest {
+ protected:
+  void SetUp() override { Boot(); }
+
+  static engine::Node& MakeButton() {
+    engine::Node& node = engine::Node::Create("Probe", &Utils::GetCanvas());
+    node.Add<engine::Image>();
+    return node;
+  }
+
+  // An action that notes its mark.
+  std::function<void()> Note(std::string mark) {
+    return [this, mark] { notes += mark; };
+  }
+
+  // The text of the newest floating message, and of the box in front; empty when there is none.
+  std::string Floating() const { return ReadIfShown("floatMsg/Text"); }
+  std::string Box() const { return ReadIfShown("tipPage/window/msg"); }
+
+  std::string notes;
+
+ private:
+  std::string ReadIfShown(std::string_view path) const { return game->FindShown(path) ? game->Read(path) : ""; }
+};
+
+}  // namespace test
