@@ -28,5 +28,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to fork, it returns while the program is still open for writing, and running the packer at once can fail.
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
