@@ -14,7 +14,10 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"yellow", "FFFF00"}, {"green", "008000"}, {"cyan", "00FFFF"}, {"blue", "0000FF"}, {"purple", "800080"},
 };
 
+// A name or a hex code, in quotes or not.
 std::optional<Color> ParseColor(std::string_view value) {
+  const bool isQuoted = value.size() > 1 && (value[0] == '\'' || value[0] == '"') && value.back() == value[0];
+  if (isQuoted) value = value.substr(1, value.size() - 2);
   for (const auto& [name, hex] : kColorNames) {
     if (value == name) return Color::FromHex(hex);
   }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/assets/asset.h"
+
+// The sprites that the menus pick by a name from the tables. One that is missing is logged and comes back empty.
+namespace MenuArt {
+
+// Frames, cards and buttons.
+engine::Ref<engine::Sprite> Option(std::string_view name);
+
+// Equipment, the roles' weapons and the synthesis stone, by their `Looks`.
+engine::Ref<engine::Sprite> Gear(std::string_view looks);
+
+engine::Ref<engine::Sprite> SkillIcon(std::string_view name);
+engine::Ref<engine::Sprite> TalentIcon(std::string_view name);
+
+// The face of a button that is lit, or grey.
+inline engine::Ref<engine::Sprite> ButtonFace(bool isLit) { return Option(isLit ? "btn4_enable" : "btn4_disable"); }
+
+}  // namespace MenuArt
