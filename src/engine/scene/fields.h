@@ -26,6 +26,7 @@ class FieldValue {
   virtual Node& ToNode() const = 0;
   virtual Asset& ToAsset() const = 0;
   virtual std::vector<std::unique_ptr<FieldValue>> Items() const = 0;
+  virtual std::vector<std::pair<std::string, std::unique_ptr<FieldValue>>> Members() const = 0;
 
   // So many numbers; a single number stands for all of them.
   virtual Vec4 Numbers(int count) const = 0;
@@ -41,6 +42,10 @@ struct Counterparts {
   std::vector<std::pair<const Object*, Object*>> pairs;
 };
 
+// Values under names that the template chooses, written as a JSON object.
+template <class T>
+using Named = std::vector<std::pair<std::string, T>>;
+
 // The settings of one component, which its Expose lists once for both reading and copying:
 //
 //   void Expose(engine::Fields& fields) override {
@@ -49,7 +54,7 @@ struct Counterparts {
 //   }
 //
 // A field is a bool, number, text, vector, colour or enumeration; a Ref to an asset, a node or a component; or a
-// std::vector of any of these.
+// std::vector or Named of any of these.
 class Fields {
  public:
   explicit Fields(Component& component) { component.Expose(*this); }
@@ -129,6 +134,11 @@ class Fields {
     field.clear();
     for (const auto& item : value.Items()) Assign(field.emplace_back(), *item);
   }
+  template <class T>
+  static void Assign(Named<T>& field, const FieldValue& value) {
+    field.clear();
+    for (const auto& [name, member] : value.Members()) Assign(field.emplace_back(name, T{}).second, *member);
+  }
 
   // Points a copied reference at the copy of its target.
   template <class T>
@@ -140,6 +150,10 @@ class Fields {
   template <class T>
   static void Redirect(std::vector<T>& field, const Counterparts& counterparts) {
     for (T& item : field) Redirect(item, counterparts);
+  }
+  template <class T>
+  static void Redirect(Named<T>& field, const Counterparts& counterparts) {
+    for (auto& [name, member] : field) Redirect(member, counterparts);
   }
 
   std::vector<Slot> _slots;

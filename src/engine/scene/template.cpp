@@ -72,6 +72,14 @@ class JsonValue final : public FieldValue {
     return items;
   }
 
+  std::vector<std::pair<std::string, std::unique_ptr<FieldValue>>> Members() const override {
+    std::vector<std::pair<std::string, std::unique_ptr<FieldValue>>> members;
+    for (const auto& member : Checked(_json.is_object(), "an object").items()) {
+      members.emplace_back(member.key(), std::make_unique<JsonValue>(member.value(), _node, _assets));
+    }
+    return members;
+  }
+
   Vec4 Numbers(int count) const override {
     if (_json.is_number()) return Vec4(static_cast<float>(Number()));
     Checked(_json.is_array() && std::ssize(_json) == count, fmt::format("{} numbers", count));

@@ -1,5 +1,7 @@
 #include "hotupdate/script/runtime/host_api.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "hotupdate/script/runtime/errors.h"
@@ -42,6 +44,12 @@ HostMember& HostApi::MemberOf(HostType& type, std::string_view name) {
   return member;
 }
 
+void HostApi::NeedShapes(std::initializer_list<const std::type_info*> shapesOrNull) {
+  for (const std::type_info* shape : shapesOrNull) {
+    if (shape && std::ranges::find(_shapes, shape) == _shapes.end()) _shapes.push_back(shape);
+  }
+}
+
 const HostType* HostApi::Find(std::string_view name) const {
   const auto found = _types.find(name);
   return found == _types.end() ? nullptr : &found->second;
@@ -50,6 +58,11 @@ const HostType* HostApi::Find(std::string_view name) const {
 const HostType* HostApi::Find(const std::type_info& id) const {
   const auto found = _byId.find(id);
   return found == _byId.end() ? nullptr : found->second;
+}
+
+const HostType& HostApi::Require(const std::type_info& id) const {
+  if (!Find(id)) throw KeyNotFoundError(id.name());
+  return *Find(id);
 }
 
 const HostType& HostApi::TypeOf(const std::type_info& id) const {

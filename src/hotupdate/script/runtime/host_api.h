@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -71,7 +72,6 @@ struct HostType {
   // For generic calls, where the type allows it.
   bool (*isInstance)(const engine::Object&) = nullptr;
   const engine::ComponentType* componentType = nullptr;
-  HostFunction make;
 };
 
 // Everything that the compiled side offers to scripts. The bindings fill it once, and every domain reads it.
@@ -83,10 +83,11 @@ class HostApi {
   // Filling. Declaring a name again gives the same type.
   HostType& Declare(std::string_view name, const std::type_info* id = nullptr);
   static HostMember& MemberOf(HostType& type, std::string_view name);
-  void NeedShape(const std::type_info& shape) { _shapes.push_back(&shape); }
+  void NeedShapes(std::initializer_list<const std::type_info*> shapesOrNull);
 
   const HostType* Find(std::string_view name) const;
   const HostType* Find(const std::type_info& id) const;
+  const HostType& Require(const std::type_info& id) const;
   const std::map<std::string, HostType, std::less<>>& Types() const { return _types; }
 
   // The type that scripts see an object as. One that is not bound has no members, but can be passed on.

@@ -1,0 +1,65 @@
+#include "hotupdate/script/adaptors/tasks.h"
+
+#include "engine/scene/scene.h"
+#include "hotupdate/script/adaptors/collections.h"
+#include "hotupdate/script/runtime/domain.h"
+
+namespace ScriptBridge {
+namespace {
+
+// Gives the next thing to wait for, or nothing at the end.
+using Step = std::function<std::optional<Value>()>;
+
+// Empty for what has no steps.
+Step StepsOf(const Value& value) {
+  if (value.IsFunction()) {
+    return [coroutine = value.GetDomain().NewCoroutine(value)] { return coroutine.GetDomain().Resume(coroutine); };
+  }
+  if (!TryUnwrap<IUntypedEnumerator>(value)) return nullptr;
+  return [iterator = EnumeratorOf(value)] {
+    return iterator->MoveNext() ? std::optional(iterator->CurrentValue()) : std::nullopt;
+  };
+}
+
+bool IsPending(const Value& value) {
+  if (!value.IsAlive()) return false;
+  if (auto* condition = TryUnwrap<WaitCondition>(value)) return condition->KeepWaiting();
+  if (const auto* result = TryUnwrap<const AsyncResult>(value)) return !result->isCompleted;
+  if (const auto* load = TryUnwrap<const engine::SceneLoad>(value)) return !load->isDone;
+  return TryUnwrap<const engine::RunningTask>(value) != nullptr;
+}
+
+engine::Task Take(HostTask& held) {
+  if (!held.task) throw ArgumentError("the task has been started already");
+  engine::Task task = std::move(*held.task);
+  held.task.reset();
+  return task;
+}
+
+}  // namespace
+
+engine::Task WaitFor(Value awaited) {
+  if (!awaited.IsAlive()) {
+    co_await engine::NextFrame();
+  } else if (Fits(awaited, "float")) {
+    co_await engine::Seconds(FromValue<float>(awaited));
+  } else if (const auto* wait = TryUnwrap<const engine::Wait>(awaited)) {
+    co_await engine::Wait(*wait);
+  } else if (auto* held = TryUnwrap<HostTask>(awaited)) {
+    engine::Task task = Take(*held);
+    co_await task;
+  } else if (const Step step = StepsOf(awaited)) {
+    while (awaited.IsAlive()) {
+      const std::optional<Value> next = step();
+      if (!next) break;
+      engine::Task inner = WaitFor(*next);
+      co_await inner;
+    }
+  } else {
+    do {
+      co_await engine::NextFrame();
+    } while (IsPending(awaited));
+  }
+}
+
+}  // namespace ScriptBridge

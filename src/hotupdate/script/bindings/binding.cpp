@@ -1,0 +1,57 @@
+#include "hotupdate/script/bindings/binding.h"
+
+#include "foundation/utils/parse.h"
+#include "hotupdate/script/runtime/domain.h"
+
+namespace ScriptBridge {
+
+const Value& detail::ReceiverOf(const Values& arguments) {
+  static const Value kNone;
+  return arguments.empty() ? kNone : arguments.front();
+}
+
+void* detail::FieldPlace::In(const Value& record, bool writable) const {
+  void* start = Find(record, *type, writable).pointer;
+  if (!start) RefuseAs(record, *type);
+  return static_cast<char*>(start) + offset;
+}
+
+Binding& Binding::Variadic(std::string_view name, Value (*function)(const Values&)) {
+  const auto thunk = [](const HostFunction& self, const Values& arguments) {
+    return self.TargetAs<Value (*)(const Values&)>()(arguments);
+  };
+  return Add(name, HostFunction::Of(thunk, HostFunction::kAnyCount, function));
+}
+
+Binding& Binding::Constant(std::string_view name, Value value) {
+  HostApi::MemberOf(_type, name).constant = std::move(value);
+  return *this;
+}
+
+Binding& Binding::Add(std::string_view name, const HostFunction& overload) {
+  HostApi::MemberOf(_type, name).overloads.push_back(overload);
+  return *this;
+}
+
+Binding& Binding::Add(std::string_view name, const HostFunction& get, const HostFunction& set) {
+  HostMember& member = HostApi::MemberOf(_type, name);
+  member.get = get;
+  member.set = set;
+  return *this;
+}
+
+Binding Enumeration(HostApi& api, std::string_view name, std::string_view values) {
+  Binding binding(api, name);
+  int number = 0;
+  for (const auto& value : UtilsExtend::Split(values, ' ')) binding.Constant(value, number++);
+  return binding;
+}
+
+Value NewObject(Type type) {
+  if (type.script) return type.script->GetDomain().Instantiate(*type.script, {});
+  const auto constructor = type.host->members.find("New");
+  if (constructor == type.host->members.end()) throw NotSupportedError("scripts cannot make a " + type.Name());
+  return constructor->second.Call({});
+}
+
+}  // namespace ScriptBridge
