@@ -1,7 +1,11 @@
 #include "hotupdate/components.h"
 
+#include "hotupdate/script/script_behaviour.h"
+
 namespace hotupdate {
 
-void RegisterComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void RegisterComponents(engine::ComponentRegistry& registry) {
+  registry.Add<ScriptBridge::ScriptBehaviour>("ScriptBehaviour");
+}
 
 }  // namespace hotupdate

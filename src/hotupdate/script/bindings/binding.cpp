@@ -1,7 +1,6 @@
 #include "hotupdate/script/bindings/binding.h"
 
 #include "foundation/utils/parse.h"
-#include "hotupdate/script/runtime/domain.h"
 
 namespace ScriptBridge {
 
@@ -40,18 +39,16 @@ Binding& Binding::Add(std::string_view name, const HostFunction& get, const Host
   return *this;
 }
 
+void Binding::AddListed(std::string_view name, const HostFunction& get, const HostFunction& set) {
+  Add(name, get, set);
+  _type.fieldNames.emplace_back(name);
+}
+
 Binding Enumeration(HostApi& api, std::string_view name, std::string_view values) {
   Binding binding(api, name);
   int number = 0;
   for (const auto& value : UtilsExtend::Split(values, ' ')) binding.Constant(value, number++);
   return binding;
-}
-
-Value NewObject(Type type) {
-  if (type.script) return type.script->GetDomain().Instantiate(*type.script, {});
-  const auto constructor = type.host->members.find("New");
-  if (constructor == type.host->members.end()) throw NotSupportedError("scripts cannot make a " + type.Name());
-  return constructor->second.Call({});
 }
 
 }  // namespace ScriptBridge

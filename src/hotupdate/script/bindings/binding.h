@@ -202,7 +202,7 @@ class Binding {
       const detail::FieldPlace place{&type, reinterpret_cast<const char*>(&field) - start};
       HostFunction set;
       if constexpr (detail::Assignable<T>) set = HostFunction::Of(&detail::SetFieldAt<T>, 2, place);
-      binding.Add(name, HostFunction::Of(&detail::GetFieldAt<T>, 1, place), set);
+      binding.AddListed(name, HostFunction::Of(&detail::GetFieldAt<T>, 1, place), set);
     }
 
     Binding& binding;
@@ -220,6 +220,7 @@ class Binding {
 
   Binding& Add(std::string_view name, const HostFunction& overload);
   Binding& Add(std::string_view name, const HostFunction& get, const HostFunction& set);
+  void AddListed(std::string_view name, const HostFunction& get, const HostFunction& set);
 
   HostApi& _api;
   HostType& _type;
@@ -263,8 +264,5 @@ void Event(HostApi& api, std::string_view name) {
       .Function("Clear", &Signal::Clear)
       .Function("Emit", &Signal::Emit);
 }
-
-// A new object of a type that a script names, made without arguments.
-Value NewObject(Type type);
 
 }  // namespace ScriptBridge

@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "hotupdate/script/runtime/stack.h"
+#include "foundation/utils/parse.h"
+#include "hotupdate/script/runtime/domain.h"
 
 namespace ScriptBridge {
 namespace detail {
@@ -84,6 +85,18 @@ std::shared_ptr<void> KeeperOf(const Value& value) {
   const HostObject host = value.HostSide().value();
   if (host.guard) throw InvalidCastError("this " + host.type->name + " is part of something else and cannot be kept");
   return std::make_shared<std::pair<Value, std::shared_ptr<void>>>(value, host.keep);
+}
+
+Value RecordFrom(const Value& value, const std::type_info& type) {
+  const HostType& host = TheHostApi().TypeOf(type);
+  if (host.fieldNames.empty() || !value.IsTable() || value.InstanceOf()) return value;
+  Value record = Type{.host = &host}.New();
+  for (const auto& [name, field] : value.AllEntries()) record.Set(name, field);
+  return record;
+}
+
+Value NumericKey(const Value& key) {
+  return key.If<std::string>() ? Value(UtilsExtend::Parse<std::int64_t>(key.AsText())) : key;
 }
 
 engine::Owner OwnerOf(const Value& value) {

@@ -52,6 +52,12 @@ Found Find(const Value& value, const std::type_info& type, bool writable);
 // Keeps the host side of a value alive, and the value too.
 std::shared_ptr<void> KeeperOf(const Value& value);
 
+// A new record of the type with the fields of a plain table; any other value as it is.
+Value RecordFrom(const Value& value, const std::type_info& type);
+
+// A key of a map of numbers. JSON has only texts for keys.
+Value NumericKey(const Value& key);
+
 engine::Owner OwnerOf(const Value& value);
 
 }  // namespace detail
@@ -238,8 +244,9 @@ template <class T>
 struct SharedConvert {
   static std::shared_ptr<T> From(const Value& value) {
     if (value.IsNil()) return nullptr;
-    T& object = Unwrap<T>(value);
-    return {detail::KeeperOf(value), &object};
+    const Value source = detail::RecordFrom(value, typeid(T));
+    T& object = Unwrap<T>(source);
+    return {detail::KeeperOf(source), &object};
   }
   static Value To(const std::shared_ptr<T>& object) {
     if (!object) return {};
@@ -292,7 +299,8 @@ struct Convert<Map> {
     Map map;
     if (value.IsNil()) return map;
     for (const auto& [key, mapped] : value.AllEntries()) {
-      map.emplace(FromValue<typename Map::key_type>(key), FromValue<typename Map::mapped_type>(mapped));
+      using Key = typename Map::key_type;
+      map.emplace(FromValue<Key>(std::is_integral_v<Key> ? detail::NumericKey(key) : key), FromValue<typename Map::mapped_type>(mapped));
     }
     return map;
   }

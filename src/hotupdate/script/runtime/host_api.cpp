@@ -26,6 +26,12 @@ const HostMember* HostType::Find(std::string_view member) const {
   return base ? base->Find(member) : nullptr;
 }
 
+const HostMember& HostType::Constructor() const {
+  const auto found = members.find("New");
+  if (found == members.end()) throw NotSupportedError("scripts cannot make a " + name);
+  return found->second;
+}
+
 bool HostType::IsA(const HostType& other) const { return this == &other || (base && base->IsA(other)); }
 
 HostType& HostApi::Declare(std::string_view name, const std::type_info* id) {

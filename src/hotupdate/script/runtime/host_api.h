@@ -59,8 +59,9 @@ struct HostMember {
 
 // A class, a static class or an enumeration of the compiled side, as scripts see it.
 struct HostType {
-  // Among its own members, then its base's.
+  // Among its own members, then its base's. A constructor is not inherited, and a missing one throws.
   const HostMember* Find(std::string_view member) const;
+  const HostMember& Constructor() const;
   bool IsA(const HostType& other) const;
 
   std::string name;
@@ -68,6 +69,8 @@ struct HostType {
   const HostType* base = nullptr;
   void* (*toBase)(void*) = nullptr;
   std::map<std::string, HostMember, std::less<>> members;
+
+  std::vector<std::string> fieldNames;  // Of a record, in their order.
 
   // For generic calls, where the type allows it.
   bool (*isInstance)(const engine::Object&) = nullptr;

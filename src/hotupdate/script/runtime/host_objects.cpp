@@ -61,10 +61,7 @@ int Assign(lua_State* state) {
 
 // Type(arguments)
 int NewObject(lua_State* state) {
-  const HostType& type = Upvalue<HostType>(state);
-  const auto constructor = type.members.find("New");
-  if (constructor == type.members.end()) throw NotSupportedError("scripts cannot make a " + type.name);
-  const HostMember& member = constructor->second;
+  const HostMember& member = Upvalue<HostType>(state).Constructor();
   Push(state, Within(state, member, [&] { return member.Call(ReadAll(state, 2)); }));
   return 1;
 }

@@ -29,6 +29,12 @@ bool KeyComesFirst(const Value& a, const Value& b) {
   return rank(a) == 1 && a.AsText() < b.AsText();
 }
 
+const HostFunction& Accessor(const HostObject& object, const Value& name, HostFunction HostMember::*which) {
+  const HostMember* member = object.type->Find(name.AsText());
+  if (!member || !(member->*which).thunk) throw KeyNotFoundError(object.type->name + '.' + name.AsText());
+  return member->*which;
+}
+
 // Leaves the results on the stack.
 void CallOnStack(lua_State* state, const Value& function, const Values& arguments, int resultCount) {
   Stack::Push(state, function);
@@ -39,6 +45,8 @@ void CallOnStack(lua_State* state, const Value& function, const Values& argument
 }  // namespace
 
 const std::string& Type::Name() const { return script ? script->FullName() : host->name; }
+
+Value Type::New() const { return script ? script->GetDomain().Instantiate(*script, {}) : host->Constructor().Call({}); }
 
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
@@ -148,6 +156,10 @@ Entries Value::AllEntries() const {
 }
 
 Value Value::Get(const Value& key) const {
+  if (const HostObject* object = IfHostObject()) {
+    const HostFunction& get = Accessor(*object, key, &HostMember::get);
+    return get.thunk(get, {*this});
+  }
   Value result;
   GetDomain().Protect([&](lua_State* state) {
     Stack::Push(state, *this);
@@ -159,6 +171,11 @@ Value Value::Get(const Value& key) const {
 }
 
 void Value::Set(const Value& key, const Value& value) const {
+  if (const HostObject* object = IfHostObject()) {
+    const HostFunction& set = Accessor(*object, key, &HostMember::set);
+    set.thunk(set, {*this, value});
+    return;
+  }
   GetDomain().Protect([&](lua_State* state) {
     for (const Value* part : {this, &key, &value}) Stack::Push(state, *part);
     lua_settable(state, -3);

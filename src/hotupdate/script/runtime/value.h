@@ -46,6 +46,9 @@ struct HostObject {
 struct Type {
   const std::string& Name() const;
 
+  // An object of it, made without arguments.
+  Value New() const;
+
   const ScriptType* script = nullptr;
   const HostType* host = nullptr;
 };
@@ -111,9 +114,11 @@ class Value {
   Values Items() const;
   Entries AllEntries() const;
 
-  // Of something in a domain, as a script would do it. What the script raises is thrown.
+  // A field of a table or of a host object.
   Value Get(const Value& key) const;
   void Set(const Value& key, const Value& value) const;
+
+  // Of a function in a domain. What it raises is thrown.
   Value Call(const Values& arguments) const;
   Values CallForAll(const Values& arguments) const;
 
