@@ -14,7 +14,7 @@ engine::Component& AddHostComponent(engine::Node& node, Type type) {
 engine::Component* FindHostComponent(const engine::Node& node, Type type) {
   if (!type.host || !type.host->isInstance) throw ArgumentError(type.Name() + " is no component");
   for (engine::Component& component : node.Components()) {
-    if (type.host->isInstance(component)) return &component;
+    if (type.host->isInstance(&component)) return &component;
   }
   return nullptr;
 }

@@ -16,9 +16,7 @@ namespace ScriptBridge {
 // Besides `Name`, a template may give values for the object's fields, which are set after its constructor has run:
 //
 //   "ScriptBehaviour": {"Name": "Shop.Offer", "numbers": {"price": 30}, "nodes": {"label": "Bg/Price"}}
-class ScriptBehaviour final : public engine::Component,
-                              public engine::PointerHandler,
-                              public ScriptAdapter {
+class ScriptBehaviour final : public engine::Component, public engine::PointerHandler, public ScriptAdapter {
  public:
   ScriptBehaviour() = default;
 

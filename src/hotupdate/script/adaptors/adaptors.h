@@ -134,7 +134,8 @@ struct StreamAdapter final : AdaptorOf<StreamAdapter, Stream> {
     Pending CopyToAsync(std::shared_ptr<Stream> destination, int bufferSize, CancellationToken token) override;
     Pending BeginRead(engine::Bytes& buffer, int offset, int count, AsyncCallback callback, Value state) override;
     int EndRead(Pending result) override;
-    Pending BeginWrite(const engine::Bytes& buffer, int offset, int count, AsyncCallback callback, Value state) override;
+    Pending BeginWrite(const engine::Bytes& buffer, int offset, int count, AsyncCallback callback,
+                       Value state) override;
     void EndWrite(Pending result) override;
     Value CreateObjRef(Type requestedType) override;
     Value InitializeLifetimeService() override;

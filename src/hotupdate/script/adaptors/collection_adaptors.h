@@ -164,7 +164,8 @@ struct IDictionaryAdapter final : AdaptorOf<IDictionaryAdapter, IDictionary> {
 // Compares and enumerates for one object. No domain has it registered: its three host types have adaptors already.
 struct ProtobufAdapter final
     : AdaptorOf<ProtobufAdapter, IEquatable<ScriptObject>, IComparable<ScriptObject>, IEnumerable<std::uint8_t>> {
-  class Adapter final : public AdapterOf<IEquatable<ScriptObject>, IComparable<ScriptObject>, IEnumerable<std::uint8_t>> {
+  class Adapter final
+      : public AdapterOf<IEquatable<ScriptObject>, IComparable<ScriptObject>, IEnumerable<std::uint8_t>> {
    public:
     using AdapterOf::AdapterOf;
     bool Equals(const ScriptObject& other) override;

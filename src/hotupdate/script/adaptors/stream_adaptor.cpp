@@ -61,7 +61,8 @@ Stream::Pending StreamAdapter::Adapter::ReadAsync(Bytes& buffer, int offset, int
   return BaseOrForward<"ReadAsync">(*this, base, Loan(buffer).Lent(), offset, count, token);
 }
 
-Stream::Pending StreamAdapter::Adapter::WriteAsync(const Bytes& buffer, int offset, int count, CancellationToken token) {
+Stream::Pending StreamAdapter::Adapter::WriteAsync(const Bytes& buffer, int offset, int count,
+                                                   CancellationToken token) {
   const auto base = [&] { return Stream::WriteAsync(buffer, offset, count, token); };
   return BaseOrForward<"WriteAsync">(*this, base, buffer, offset, count, token);
 }
@@ -71,12 +72,14 @@ Stream::Pending StreamAdapter::Adapter::FlushAsync(CancellationToken token) {
   return BaseOrForward<"FlushAsync">(*this, base, token);
 }
 
-Stream::Pending StreamAdapter::Adapter::CopyToAsync(std::shared_ptr<Stream> destination, int bufferSize, CancellationToken token) {
+Stream::Pending StreamAdapter::Adapter::CopyToAsync(std::shared_ptr<Stream> destination, int bufferSize,
+                                                    CancellationToken token) {
   const auto base = [&] { return Stream::CopyToAsync(destination, bufferSize, token); };
   return BaseOrForward<"CopyToAsync">(*this, base, destination, bufferSize, token);
 }
 
-Stream::Pending StreamAdapter::Adapter::BeginRead(Bytes& buffer, int offset, int count, AsyncCallback callback, Value state) {
+Stream::Pending StreamAdapter::Adapter::BeginRead(Bytes& buffer, int offset, int count, AsyncCallback callback,
+                                                  Value state) {
   const auto base = [&] { return Stream::BeginRead(buffer, offset, count, callback, state); };
   return BaseOrForward<"BeginRead">(*this, base, Loan(buffer).Lent(), offset, count, callback, state);
 }
@@ -86,7 +89,8 @@ int StreamAdapter::Adapter::EndRead(Pending result) {
   return BaseOrForward<"EndRead">(*this, base, result);
 }
 
-Stream::Pending StreamAdapter::Adapter::BeginWrite(const Bytes& buffer, int offset, int count, AsyncCallback callback, Value state) {
+Stream::Pending StreamAdapter::Adapter::BeginWrite(const Bytes& buffer, int offset, int count, AsyncCallback callback,
+                                                   Value state) {
   const auto base = [&] { return Stream::BeginWrite(buffer, offset, count, callback, state); };
   return BaseOrForward<"BeginWrite">(*this, base, buffer, offset, count, callback, state);
 }

@@ -17,7 +17,7 @@ using AssetList = std::vector<Ref<Asset>>;
 using Wanted = std::optional<Type>;
 
 Ref<Asset> IfWanted(Ref<Asset> asset, const Wanted& type) {
-  const bool fits = !type || (asset && type->host && type->host->isInstance && type->host->isInstance(*asset));
+  const bool fits = !type || (asset && type->host && type->host->isInstance && type->host->isInstance(asset.get()));
   return fits ? asset : nullptr;
 }
 
@@ -49,7 +49,8 @@ void BindAssetTypes(HostApi& api) {
   Class<Bundle, Object>(api, "Bundle")
       .Function("Name", &Bundle::Name)
       .Function("AssetNames", &Bundle::AssetNames)
-      .Function("Load", [](Bundle& bundle, std::string_view path, Wanted type) { return IfWanted(bundle.Load(path), type); })
+      .Function("Load",
+                [](Bundle& bundle, std::string_view path, Wanted type) { return IfWanted(bundle.Load(path), type); })
       .Function("LoadAll", [](Bundle& bundle, Wanted type) { return OnlyWanted(bundle.LoadAll(), type); });
 }
 
@@ -64,9 +65,8 @@ void BindRegistry(HostApi& api) {
       .Function("Backup", &HUResources::Backup)
       .Function("Load", [](std::string_view path, Wanted type) { return IfWanted(HUResources::Load(path), type); })
       .Function("LoadAll", &LoadAll)
-      .Function("LoadAllAssets", [](std::string_view bundleName, Wanted type) {
-        return OnlyWanted(HUResources::LoadAllAssets(bundleName), type);
-      })
+      .Function("LoadAllAssets", [](std::string_view bundleName,
+                                    Wanted type) { return OnlyWanted(HUResources::LoadAllAssets(bundleName), type); })
       .Function("LoadAssetWithSubAssets", [](std::string_view path, Wanted type) {
         return OnlyWanted(HUResources::LoadAssetWithSubAssets(path), type);
       });
@@ -84,17 +84,20 @@ Task LoadAsyncScene(Owner owner, const Value& scene, SceneLoader::Action action)
 
 void BindLoaders(HostApi& api) {
   Binding(api, "ResourcesLoader")
-      .Function("Load", [](std::string_view path, Wanted type) { return IfWanted(ResourcesLoader::Load<Asset>(path), type); })
-      .Function("LoadAll", [](std::string_view path, Wanted type, bool sort, bool store) {
-        return OnlyWanted(ResourcesLoader::LoadAll<Asset>(path, sort, store), type);
-      })
+      .Function("Load",
+                [](std::string_view path, Wanted type) { return IfWanted(ResourcesLoader::Load<Asset>(path), type); })
+      .Function("LoadAll",
+                [](std::string_view path, Wanted type, bool sort, bool store) {
+                  return OnlyWanted(ResourcesLoader::LoadAll<Asset>(path, sort, store), type);
+                })
       .Function("LoadPrefab", [](std::string_view path) { return ResourcesLoader::LoadPrefab(path); })
       .Function("getItemSlotPrefab", &ResourcesLoader::getItemSlotPrefab)
       .Function("Instantiate", &ResourcesLoader::Instantiate)
-      .Function("LoadAtlas", [](std::string_view path) {
-        const SpriteList sprites = ResourcesLoader::LoadAtlas(path);
-        return sprites ? ToValue(*sprites) : Value();
-      })
+      .Function("LoadAtlas",
+                [](std::string_view path) {
+                  const SpriteList sprites = ResourcesLoader::LoadAtlas(path);
+                  return sprites ? ToValue(*sprites) : Value();
+                })
       .Function("LoadAtlasSprite", &ResourcesLoader::LoadAtlasSprite)
       .Function("GetSound", [](std::string_view path) { return ResourcesLoader::GetSound(path); });
   Binding(api, "ResourceManager")

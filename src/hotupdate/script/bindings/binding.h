@@ -16,15 +16,17 @@
 //       .Function("SetOn", &Toggle::SetOn)
 //       .Function("Flip", [](Toggle& toggle) { toggle.SetOn(!toggle.IsOn()); });
 //
-// A function is a pointer to one, a member function, or a lambda without captures. Binding a name again adds an overload
-// with another number of parameters. Code is made once for each signature, not for each function.
+// A function is a pointer to one, a member function, or a lambda without captures. Binding a name again adds an
+// overload with another number of parameters. Code is made once for each signature, not for each function.
 namespace ScriptBridge {
 namespace detail {
 
 // A reference into a host object stays one, but for the small types that scripts compute with.
 template <class T>
-concept PassedByValue = !HostClass<T> || EngineObject<T> || std::same_as<T, engine::Color> ||
-                        std::same_as<T, engine::Rect> || requires { T::length(); };
+concept PassedByValue =
+    !HostClass<T> || EngineObject<T> || std::same_as<T, engine::Color> || std::same_as<T, engine::Rect> || requires {
+  T::length();
+};
 
 template <class T>
 Value PartOf(T& part, const Value& whole) {
@@ -123,7 +125,9 @@ template <class... Arguments>
 inline constexpr bool kIsSignal<engine::Signal<Arguments...>> = true;
 
 template <class T>
-concept Assignable = std::is_copy_assignable_v<T> && !kIsSignal<T> && requires(Value value) { Convert<T>::From(value); };
+concept Assignable = std::is_copy_assignable_v<T> && !kIsSignal<T> && requires(Value value) {
+  Convert<T>::From(value);
+};
 
 }  // namespace detail
 
@@ -235,7 +239,7 @@ Binding Class(HostApi& api, std::string_view name) {
     type.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
   }
   if constexpr (EngineObject<T>) {
-    type.isInstance = [](const engine::Object& object) { return dynamic_cast<const T*>(std::addressof(object)) != nullptr; };
+    type.isInstance = [](const engine::Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
   }
   if constexpr (std::is_base_of_v<engine::Component, T> && std::is_default_constructible_v<T>) {
     type.componentType = &engine::kComponentType<T>;

@@ -2,7 +2,8 @@
 
 #include "hotupdate/script/runtime/host_api.h"
 
-// The subjects of the host's bindings, one file each. They are bound in this order, bases before what derives from them.
+// The subjects of the host's bindings, one file each. They are bound in this order, bases before what derives from
+// them.
 namespace ScriptBridge {
 
 void BindValues(HostApi& api);

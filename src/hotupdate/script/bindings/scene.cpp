@@ -48,9 +48,10 @@ void BindNode(HostApi& api) {
       .Function("Parent", &Node::Parent)
       .Function("Root", &Node::Root)
       .Function("IsWithin", &Node::IsWithin)
-      .Function("SetParent", [](Node& node, Node* parent, bool keepWorld) {
-        node.SetParent(parent, keepWorld ? Keep::WorldPlacement : Keep::LocalPlacement);
-      })
+      .Function("SetParent",
+                [](Node& node, Node* parent, bool keepWorld) {
+                  node.SetParent(parent, keepWorld ? Keep::WorldPlacement : Keep::LocalPlacement);
+                })
       .Function("Children", [](const Node& node) { return ListOfNodes(node.Children()); })
       .Function("ChildCount", &Node::ChildCount)
       .Function("Child", &Node::Child)
@@ -119,14 +120,17 @@ void BindTasks(HostApi& api) {
       .Property("sinceSceneLoad", [] { return Time().SinceSceneLoad(); })
       .Property("realSeconds", &RealSeconds)
       .Constant("fixedDelta", Engine::kFixedStepSeconds)
-      .Variable("scale", []() -> auto& { return Time().scale; });
+      .Variable(
+          "scale", []() -> auto& { return Time().scale; });
 }
 
 void BindApplication(HostApi& api) {
   Binding(api, "Application")
       .Function("Quit", [] { App().Quit(); })
-      .Variable("verticalSync", []() -> auto& { return App().verticalSync; })
-      .Variable("keepScreenAwake", []() -> auto& { return App().keepScreenAwake; })
+      .Variable(
+          "verticalSync", []() -> auto& { return App().verticalSync; })
+      .Variable(
+          "keepScreenAwake", []() -> auto& { return App().keepScreenAwake; })
       .Property("version", [] { return TheDevice().application.version; })
       .Property("companyName", [] { return TheDevice().application.companyName; })
       .Property("platformName", [] { return TheDevice().application.platformName; });
@@ -156,8 +160,10 @@ void BindScene(HostApi& api) {
       .Function("Roots", [] { return ListOfNodes(TheScene().Roots()); })
       .Function("Find", [](std::string_view path) { return TheScene().Find(path); })
       .Function("Load", [](std::string_view name) { return TheScene().Load(name); })
-      .Variable("onLoaded", []() -> auto& { return TheScene().onLoaded; })
-      .Variable("onUnloaded", []() -> auto& { return TheScene().onUnloaded; });
+      .Variable(
+          "onLoaded", []() -> auto& { return TheScene().onLoaded; })
+      .Variable(
+          "onUnloaded", []() -> auto& { return TheScene().onUnloaded; });
 }
 
 }  // namespace ScriptBridge

@@ -70,7 +70,8 @@ class ScriptRecord final : public ISerializable {
   }
 
   void Deserialize(BinaryReader& reader) override {
-    for (const auto& [name, type] : _fields) _object.Set(name, reader.RawIsSerialize() ? Read(reader, type) : Zero(type));
+    for (const auto& [name, type] : _fields)
+      _object.Set(name, reader.RawIsSerialize() ? Read(reader, type) : Zero(type));
   }
 
  private:

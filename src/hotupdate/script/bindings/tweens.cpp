@@ -49,7 +49,8 @@ void BindEngineTweens(HostApi& api) {
       .Function("SetDelay", &Tween::SetDelay)
       .Function("SetLoops", &Tween::SetLoops)
       .Function("SetLoops", [](Tween& tween, int count) { return &tween.SetLoops(count); })
-      .Function("OnComplete", [](Tween& tween, Owner owner, TweenCallback call) { return &tween.OnComplete(owner, call); })
+      .Function("OnComplete",
+                [](Tween& tween, Owner owner, TweenCallback call) { return &tween.OnComplete(owner, call); })
       .Function("OnEnd", [](Tween& tween, Owner owner, TweenCallback call) { return &tween.OnEnd(owner, call); })
       .Function("Append", &Tween::Append)
       .Function("IsPlaying", &Tween::IsPlaying)
@@ -62,22 +63,23 @@ void BindEngineTweens(HostApi& api) {
       .Function("Animate", &Animate)
       .Function("Sequence", &Sequence)
       .Function("Move", &Move)
-      .Function("MoveLocal", [](Node& node, Vec3 position, float seconds) { return &MoveLocal(node, position, seconds); })
+      .Function("MoveLocal",
+                [](Node& node, Vec3 position, float seconds) { return &MoveLocal(node, position, seconds); })
       .Function("RotateLocal", &RotateLocal)
       .Function("JumpLocal", &JumpLocal)
-      .Function("Scale", [](Node& node, Vec3 scale, float seconds) {
-        return &AnimateTo(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
-      })
+      .Function("Scale",
+                [](Node& node, Vec3 scale, float seconds) {
+                  return &AnimateTo(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
+                })
       .Function("PunchScale", [](Node& node, Vec3 punch, float seconds) { return &PunchScale(node, punch, seconds); })
-      .Function("PunchPosition", [](Node& node, Vec3 punch, float seconds) { return &PunchPosition(node, punch, seconds); })
-      .Function("ShakeRotation", [](Node& node, float degrees, float randomness, float seconds) {
-        return &ShakeRotation(node, degrees, randomness, seconds);
-      })
+      .Function("PunchPosition",
+                [](Node& node, Vec3 punch, float seconds) { return &PunchPosition(node, punch, seconds); })
+      .Function("ShakeRotation", [](Node& node, float degrees, float randomness,
+                                    float seconds) { return &ShakeRotation(node, degrees, randomness, seconds); })
       .Function("Tint", &TintAny)
       .Function("Fade", &FadeAny)
-      .Function("Fill", [](Image& image, float amount, float seconds) {
-        return &AnimateTo(image, &Image::fillAmount, amount, seconds);
-      })
+      .Function("Fill", [](Image& image, float amount,
+                           float seconds) { return &AnimateTo(image, &Image::fillAmount, amount, seconds); })
       .Function("PauseAll", [] { TheTweens().PauseAll(); })
       .Function("PlayAll", [] { TheTweens().PlayAll(); })
       .Function("KillAll", [] { TheTweens().KillAll(); })
@@ -113,9 +115,10 @@ void BindOwnTweens(HostApi& api) {
   Binding(api, "MyTween.EasyUtil").Function("TweenSmooth", &Smooth<Vec2, Vec3, Vec4, Quat, Color, float>);
   Enumeration(api, "MyTween.LoopType", "Once PingPong");
   Class<TweenState, Object>(api, "MyTween.TweenState")
-      .Function("Create", [](const Value& start, const Value& end, float seconds, float startTime, bool realTime) {
-        return &TweenState::Create(StateOf(start), StateOf(end), seconds, startTime, realTime);
-      })
+      .Function("Create",
+                [](const Value& start, const Value& end, float seconds, float startTime, bool realTime) {
+                  return &TweenState::Create(StateOf(start), StateOf(end), seconds, startTime, realTime);
+                })
       .Function("SetLerp", &TweenState::SetLerp)
       .Function("OnStart", &TweenState::OnStart)
       .Function("OnUpdate", &TweenState::OnUpdate)

@@ -44,7 +44,8 @@ Binding BindVector(HostApi& api, std::string_view name) {
       .Function("Dot", [](Vector a, Vector b) { return glm::dot(a, b); })
       .Function("Normalized", &engine::Normalized<Vector>)
       .Function("Lerp", &engine::Lerp<Vector>)
-      .Function("ToString", [](Vector v) { return fmt::format("({})", fmt::join(&v.x, &v.x + Vector::length(), ", ")); });
+      .Function("ToString",
+                [](Vector v) { return fmt::format("({})", fmt::join(&v.x, &v.x + Vector::length(), ", ")); });
 }
 
 void BindGeometry(HostApi& api) {
@@ -81,7 +82,9 @@ void BindGeometry(HostApi& api) {
       .Function("__mul", [](Quat a, Quat b) { return a * b; })
       .Function("Equals", [](Quat a, Quat b) { return a == b; });
   Class<Rect>(api, "Rect")
-      .Constructor([](Vec2 min, Vec2 max) { return Rect{min, max}; })
+      .Constructor([](Vec2 min, Vec2 max) {
+        return Rect{min, max};
+      })
       .Field("min", &Rect::min)
       .Field("max", &Rect::max)
       .Function("Size", &Rect::Size)
@@ -89,7 +92,9 @@ void BindGeometry(HostApi& api) {
       .Function("Contains", &Rect::Contains)
       .Function("Overlaps", &Rect::Overlaps);
   Class<Color>(api, "Color")
-      .Constructor([](float r, float g, float b, Part a) { return Color{r, g, b, a.value_or(1)}; })
+      .Constructor([](float r, float g, float b, Part a) {
+        return Color{r, g, b, a.value_or(1)};
+      })
       .Field("r", &Color::r)
       .Field("g", &Color::g)
       .Field("b", &Color::b)
@@ -126,7 +131,8 @@ void BindValues(HostApi& api) {
       .Constructor([](const Value& from) {
         return Fits(from, "long") ? Bytes(FromValue<std::uint32_t>(from)) : FromValue<Bytes>(from);
       })
-      .Function("Get", [](engine::ByteView bytes, std::size_t at) { return at < bytes.size() ? Value(bytes[at]) : Value(); })
+      .Function("Get",
+                [](engine::ByteView bytes, std::size_t at) { return at < bytes.size() ? Value(bytes[at]) : Value(); })
       .Function("Set", [](Bytes& bytes, std::size_t offset, std::uint8_t byte) { CopyInto(bytes, offset, {byte}); })
       .Function("Write", &CopyInto)
       .Function("Text", [](engine::ByteView bytes) { return std::string(engine::AsText(bytes)); })

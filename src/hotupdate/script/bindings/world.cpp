@@ -39,9 +39,7 @@ void BindDrawing(HostApi& api) {
       .Field("halfHeight", &Camera::halfHeight)
       .Field("background", &Camera::background);
   Enumeration(api, "SortingLayer", kSortingLayerNames);
-  Class<Sorting>(api, "Sorting")
-      .Field("layer", &Sorting::layer)
-      .Field("order", &Sorting::order);
+  Class<Sorting>(api, "Sorting").Field("layer", &Sorting::layer).Field("order", &Sorting::order);
   Enumeration(api, "SpriteRenderer.Mode", "Simple Sliced Tiled");
   Class<SpriteRenderer, Component>(api, "SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite)
@@ -91,13 +89,9 @@ void BindContacts(HostApi& api) {
       .Field("touches", &Collider::touches);
   Class<CircleCollider, Collider>(api, "CircleCollider").Field("radius", &CircleCollider::radius);
   Class<BoxCollider, Collider>(api, "BoxCollider").Field("size", &BoxCollider::size);
-  Class<Collision>(api, "Collision")
-      .Field("own", &Collision::own)
-      .Field("other", &Collision::other);
+  Class<Collision>(api, "Collision").Field("own", &Collision::own).Field("other", &Collision::other);
   Class<SolidBox, Component>(api, "SolidBox").Field("size", &SolidBox::size);
-  Class<RayHit>(api, "RayHit")
-      .Field("box", &RayHit::box)
-      .Field("point", &RayHit::point);
+  Class<RayHit>(api, "RayHit").Field("box", &RayHit::box).Field("point", &RayHit::point);
   Binding(api, "Physics").Function("CastRay", &CastRay);
 }
 

@@ -300,7 +300,8 @@ struct Convert<Map> {
     if (value.IsNil()) return map;
     for (const auto& [key, mapped] : value.AllEntries()) {
       using Key = typename Map::key_type;
-      map.emplace(FromValue<Key>(std::is_integral_v<Key> ? detail::NumericKey(key) : key), FromValue<typename Map::mapped_type>(mapped));
+      map.emplace(FromValue<Key>(std::is_integral_v<Key> ? detail::NumericKey(key) : key),
+                  FromValue<typename Map::mapped_type>(mapped));
     }
     return map;
   }

@@ -114,7 +114,8 @@ void Domain::LoadAssembly(engine::ByteView assembly, engine::ByteView symbols) {
   for (const engine::Chunk& source : engine::ReadArchive(engine::AsText(assembly))) {
     const std::string place = '@' + std::string(fileNames.try_emplace(source.name, source.name).first->second);
     Protect([&](lua_State* state) {
-      if (luaL_loadbufferx(state, source.data.data(), source.data.size(), place.c_str(), "t") != LUA_OK) lua_error(state);
+      if (luaL_loadbufferx(state, source.data.data(), source.data.size(), place.c_str(), "t") != LUA_OK)
+        lua_error(state);
       lua_call(state, 0, 0);
     });
   }

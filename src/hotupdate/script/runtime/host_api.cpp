@@ -80,7 +80,7 @@ const HostType& HostApi::TypeOf(const engine::Object& object) const {
   if (const HostType* exact = Find(typeid(object))) return *exact;
   const HostType* nearest = &_opaque;
   for (const auto& [name, type] : _types) {
-    if (type.isInstance && (nearest == &_opaque || type.IsA(*nearest)) && type.isInstance(object)) nearest = &type;
+    if (type.isInstance && (nearest == &_opaque || type.IsA(*nearest)) && type.isInstance(&object)) nearest = &type;
   }
   return *nearest;
 }

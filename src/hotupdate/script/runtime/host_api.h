@@ -73,7 +73,7 @@ struct HostType {
   std::vector<std::string> fieldNames;  // Of a record, in their order.
 
   // For generic calls, where the type allows it.
-  bool (*isInstance)(const engine::Object&) = nullptr;
+  bool (*isInstance)(const engine::Object*) = nullptr;
   const engine::ComponentType* componentType = nullptr;
 };
 

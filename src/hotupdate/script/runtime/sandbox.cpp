@@ -19,7 +19,8 @@ int Print(lua_State* state) {
 int Random(lua_State* state) {
   constexpr int kFractionBits = 53;
   if (lua_isnone(state, 1)) {
-    lua_pushnumber(state, static_cast<double>(engine::Random::Bits() >> (64 - kFractionBits)) / (1ULL << kFractionBits));
+    lua_pushnumber(state,
+                   static_cast<double>(engine::Random::Bits() >> (64 - kFractionBits)) / (1ULL << kFractionBits));
     return 1;
   }
   const bool hasLow = !lua_isnone(state, 2);

@@ -12,7 +12,8 @@
 namespace ScriptBridge {
 namespace {
 
-void InvokeOnStack(lua_State* state, const Method& method, const Value& instance, const Values& arguments, int results) {
+void InvokeOnStack(lua_State* state, const Method& method, const Value& instance, const Values& arguments,
+                   int results) {
   Stack::Push(state, method.function);
   if (!method.isStatic) Stack::Push(state, instance);
   for (const Value& argument : arguments) Stack::Push(state, argument);

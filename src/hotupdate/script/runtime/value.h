@@ -53,9 +53,10 @@ struct Type {
   const HostType* host = nullptr;
 };
 
-// Whatever passes between the host and a script: nothing, a scalar, a text, a host object, a table that the host has put
-// together, or something that lives in a domain. The last is safe from the collector while the value exists, but does
-// not keep its domain alive; using it after that throws engine::MissingObject. convert.h leads to and from C++ types.
+// Whatever passes between the host and a script: nothing, a scalar, a text, a host object, a table that the host has
+// put together, or something that lives in a domain. The last is safe from the collector while the value exists, but
+// does not keep its domain alive; using it after that throws engine::MissingObject. convert.h leads to and from C++
+// types.
 //
 // A value may be copied and destroyed on any thread, and used on the main one.
 class Value {
