@@ -120,9 +120,9 @@ std::string HeadlessGame::Read(std::string_view path) const {
   return label->GetText();
 }
 
-void HeadlessGame::Shot(const std::string& file) const {
+platform::Picture HeadlessGame::Capture() const {
   RequireRunning();
-  dynamic_cast<platform::HeadlessDisplay&>(engine::Service<engine::Display>()).Capture().SavePng(file);
+  return dynamic_cast<platform::HeadlessDisplay&>(engine::Service<engine::Display>()).Capture();
 }
 
 void HeadlessGame::Tap(std::string_view path) { Tap(GetShown(path)); }

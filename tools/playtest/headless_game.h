@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
+#include "platform/display/picture.h"
 #include "platform/storage/temp_folder.h"
 
 namespace playtest {
@@ -53,7 +54,8 @@ class HeadlessGame {
   engine::Node* FindShown(std::string_view path) const;
   engine::Node& GetShown(std::string_view path) const;
   std::string Read(std::string_view path) const;
-  void Shot(const std::string& file) const;
+  platform::Picture Capture() const;
+  void Shot(const std::string& file) const { Capture().SavePng(file); }
 
   // The mouse, in screen positions. A tap lasts until a button's press animation has played.
   void Tap(std::string_view path);

@@ -1,0 +1,121 @@
+#include "desktop.h"
+
+#include <chrono>
+#include <csignal>
+#include <span>
+#include <thread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/files.h"
+
+namespace test {
+
+bool Eventually(const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  const auto limit = std::chrono::steady_clock::now() + 120s;
+  for (; !condition(); std::this_thread::sleep_for(20ms)) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+  }
+  return true;
+}
+
+Process::Process(const std::string& command, std::filesystem::path outputFile) : _outputFile(std::move(outputFile)) {
+  engine::WriteFile(_outputFile, "");
+  std::string words[] = {"sh", "-c", fmt::format("exec {} >>'{}' 2>&1", command, _outputFile.string())};
+  char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+  if (posix_spawnp(&_id, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
+    throw std::runtime_error("cannot run " + command);
+  }
+}
+
+Process::~Process() {
+  Signal(SIGTERM);
+  if (!Wait()) Signal(SIGKILL);
+}
+
+void Process::Signal(int number) const {
+  if (_id != 0) kill(_id, number);
+}
+
+std::optional<int> Process::Wait() {
+  int status = 0;
+  if (_id == 0 || !Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; })) return std::nullopt;
+  _id = 0;
+  return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
+std::string Process::Output() const { return engine::ReadFile(_outputFile).value_or(""); }
+
+struct Desktop::Connection {
+  ~Connection() {
+    if (display) XCloseDisplay(display);
+  }
+
+  Display* display;
+};
+
+Desktop::Desktop(const std::filesystem::path& folder)
+    : _server(fmt::format("Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>'{}/display'", folder.string()),
+              folder / "server.log") {
+  // The server picks a free number and writes it when it is ready.
+  std::string number;
+  Eventually([&] { return (number = engine::ReadFile(folder / "display").value_or("")).ends_with('\n'); });
+  _name = ':' + number.substr(0, number.find('\n'));
+  _connection.reset(new Connection{XOpenDisplay(_name.c_str())});
+  if (!_connection->display) throw std::runtime_error("no X server: " + _server.Output());
+}
+
+Desktop::~Desktop() = default;
+
+bool Desktop::Shows(const platform::Picture& picture, glm::ivec2 center, int halfSide) const {
+  // Of 255, on average: room for another rasteriser and for a button's tint under the pointer.
+  constexpr int kTolerance = 14;
+  const int side = 2 * halfSide;
+  const glm::ivec2 corner = glm::clamp(center - halfSide, glm::ivec2(0), picture.Size() - side);
+  Display* display = _connection->display;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), corner.x, corner.y, side, side, AllPlanes, ZPixmap);
+
+  int difference = 0;
+  for (int i = 0; i < side * side; ++i) {
+    const auto shown = static_cast<int>(XGetPixel(image, i % side, i / side));
+    const engine::PackedColor expected = picture.At(corner.x + i % side, corner.y + i / side);
+    difference += std::abs((shown >> 16 & 0xFF) - expected.r) + std::abs((shown >> 8 & 0xFF) - expected.g) +
+                  std::abs((shown & 0xFF) - expected.b);
+  }
+  XDestroyImage(image);
+  return difference < kTolerance * 3 * side * side;
+}
+
+void Desktop::Mouse(const std::string& actions) const {
+  if (std::system(fmt::format("DISPLAY={} xdotool {}", _name, actions).c_str()) != 0) {
+    throw std::runtime_error("xdotool failed: " + actions);
+  }
+}
+
+void Desktop::CloseWindows() const {
+  Display* display = _connection->display;
+  Window root = 0;
+  Window parent = 0;
+  Window* windows = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
+  for (const Window window : std::span(windows, count)) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &request);
+  }
+  XFree(windows);
+  XFlush(display);
+}
+
+}  // namespace test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/display/picture.h"
+
+// A real desktop for the real program: processes, an X server and a mouse pointer. Nothing here can use the virtual
+// clock, so every wait is for something that can be seen, with a limit that only a fault reaches.
+namespace test {
+
+// True as soon as the condition holds; false when it has not within the limit.
+bool Eventually(const std::function<bool()>& condition);
+
+// A running program, which is killed if it is still there at the end.
+class Process {
+ public:
+  // The command is a line of the shell. Both of its output streams go to the file.
+  Process(const std::string& command, std::filesystem::path outputFile);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  void Signal(int number) const;
+
+  // Its exit status; nothing when a signal ended it, or when it does not end.
+  std::optional<int> Wait();
+
+  std::string Output() const;
+
+ private:
+  std::filesystem::path _outputFile;
+  int _id = 0;
+};
+
+// An X server of its own, whose screen the game's window just fills. Positions are pixels from the upper left corner.
+class Desktop {
+ public:
+  explicit Desktop(const std::filesystem::path& folder);
+  ~Desktop();
+
+  // The value for DISPLAY.
+  const std::string& Name() const { return _name; }
+
+  // Whether the screen looks like the picture in the square around that pixel.
+  bool Shows(const platform::Picture& picture, glm::ivec2 center, int halfSide) const;
+
+  // Runs xdotool with these arguments.
+  void Mouse(const std::string& actions) const;
+
+  // Asks every window to close, as a window manager does.
+  void CloseWindows() const;
+
+ private:
+  struct Connection;
+
+  Process _server;
+  std::string _name;
+  std::unique_ptr<Connection> _connection;
+};
+
+}  // namespace test

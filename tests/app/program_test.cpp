@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <csignal>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "desktop.h"
+#include "engine/draw/screen.h"
+#include "engine/input/input.h"
+#include "gamedata/save/data_base.h"
+#include "support/game_test.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr double kSettleSeconds = 0.3;
+
+// Runs the program `talvik` itself. The headless game plays along on a folder of its own, and so tells where each
+// button is and what the window has to show before that button is clicked.
+class ProgramTest : public test::GameTest {
+ protected:
+  ProgramTest() { setup.game.dataDir = folder.Path() / "headless"; }
+
+  std::unique_ptr<test::Process> Run(const std::string& environment, const std::string& options = "") {
+    const std::string command =
+        fmt::format("env -u WAYLAND_DISPLAY {} SDL_AUDIODRIVER=dummy '{}' --data-dir '{}' {}", environment,
+                    (setup.game.ShippedFolder().parent_path() / "talvik").string(), DataDir().string(), options);
+    return std::make_unique<test::Process>(command, folder.Path() / fmt::format("{}.log", ++_runs));
+  }
+
+  void Open() {
+    if (!desktop) desktop.emplace(folder.Path());
+    program = Run("DISPLAY=" + desktop->Name());
+  }
+
+  // Waits until the window shows the node as the headless game does, and gives its centre.
+  glm::ivec2 See(std::string_view path) {
+    constexpr int kHalfSide = 16;
+    const engine::Vec2 center = game->CenterOf(game->Until(path));
+    const glm::ivec2 pixel(center.x, engine::Screen::kHeight - center.y);
+    const platform::Picture picture = game->Capture();
+    if (!test::Eventually([&] { return desktop->Shows(picture, pixel, kHalfSide); })) {
+      throw std::runtime_error(fmt::format("the window does not show {}:\n{}", path, program->Output()));
+    }
+    return pixel;
+  }
+
+  void Click(std::string_view path) {
+    const glm::ivec2 pixel = See(path);
+    desktop->Mouse(fmt::format("mousemove {} {} click 1 mousemove 0 0", pixel.x, pixel.y));
+    game->Tap(path);
+    engine::TheInput().Push(engine::WindowInput::MouseLeft);
+    game->Wait(kSettleSeconds);
+  }
+
+  void ExpectCleanExit() {
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(program->Output(), Not(HasSubstr("[exception]")));
+  }
+
+  // Goes on headless from what the program has stored.
+  void BootOnItsSave() {
+    setup.game.dataDir = DataDir();
+    Boot();
+  }
+
+  std::filesystem::path DataDir() const { return folder.Path() / "real"; }
+
+  std::optional<test::Desktop> desktop;
+  std::unique_ptr<test::Process> program;
+
+ private:
+  int _runs = 0;
+};
+
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAnErrorStatus) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"", "no display"}, {"--fast", "--fast"}, {"--game-server nowhere", "is not HOST:PORT"}};
+  for (const auto& [options, complaint] : kCases) {
+    const auto process = Run("-u DISPLAY", options);
+    EXPECT_GT(process->Wait(), 0);
+    EXPECT_THAT(process->Output(), HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(process->Output(), '\n'), 1) << process->Output();
+  }
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefused) {
+  BootOnItsSave();
+  const auto second = Run("");
+  EXPECT_EQ(second->Wait(), 1);
+  EXPECT_THAT(second->Output(), HasSubstr(DataDir().string()));
+}
+
+class ProgramSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignalTest, SavesAndExitsCleanly) {
+  Boot();
+  Open();
+  Click("zhengce/Yes");
+  See("zhengce/Yes");
+  program->Signal(GetParam());
+  ExpectCleanExit();
+
+  BootOnItsSave();
+  EXPECT_TRUE(DataBase::GetRoleData().IsZhengCe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest, ::testing::Values(SIGINT, SIGTERM));
+
+TEST_F(ProgramTest, AMousePlaysFromTheUpdateThroughARunAndTheMenusAndFindsItsSaveAgain) {
+  Boot();
+  Open();
+  for (const char* path : {"zhengce/Yes", "WelcomePage/Start", "Horizantal/StartGame", "StartGame/StartBtn"})
+    Click(path);
+  desktop->CloseWindows();
+  ExpectCleanExit();
+
+  // The agreement is remembered, so this time Start alone leads into the menu.
+  Boot();
+  Open();
+  Click("WelcomePage/Start");
+  See("Horizantal/StartGame");
+  desktop->CloseWindows();
+  ExpectCleanExit();
+}
+
+}  // namespace
