@@ -1,10 +1,11 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include "engine/core/parse.h"
 
 namespace app {
 namespace {
@@ -22,10 +23,8 @@ std::filesystem::path UserFolder(const char* variable, const char* defaultUnderH
 // Empty for a good address, or else what is wrong with it.
 std::string CheckAddress(const std::string& address) {
   const std::size_t colon = address.rfind(':');
-  const char* end = address.data() + address.size();
-  std::uint16_t port = 0;
   const bool isGood = colon != std::string::npos && colon > 0 && address.find_first_of("/?#@ ") == std::string::npos &&
-                      std::from_chars(address.data() + colon + 1, end, port).ptr == end && port != 0;
+                      engine::ToNumber<std::uint16_t>(address.substr(colon + 1)) > 0;
   return isGood ? "" : fmt::format("\"{}\" is not HOST:PORT", address);
 }
 

@@ -1,8 +1,6 @@
 #include "foundation/event_manager.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -36,25 +34,20 @@ void EmEvent::Invoke() const {
 }
 
 namespace EventManager {
-namespace {
 
-struct Bus {
-  Bus() {
-    for (const std::string_view name : kTypeNames) eventDict.emplace(name, EmEvent());
-    engine::LogInfo("init event manager");
-  }
+Bus::Bus() {
+  for (const std::string_view name : kTypeNames) eventDict.emplace(name, EmEvent());
+  engine::LogInfo("init event manager");
+}
 
-  std::map<std::string, EmEvent> eventDict;
-};
-
-}  // namespace
+Bus& Singleton() { return engine::Service<Bus>(); }
 
 EmEvent& Event(EType type) {
   const auto value = static_cast<std::int32_t>(type);
   const bool isMember = value >= 0 && value < std::ssize(kTypeNames);
-  return engine::Service<Bus>().eventDict.at(isMember ? std::string(kTypeNames[value]) : std::to_string(value));
+  return Singleton().eventDict.at(isMember ? std::string(kTypeNames[value]) : std::to_string(value));
 }
 
-EmEvent& Event(std::string_view name) { return engine::Service<Bus>().eventDict[std::string(name)]; }
+EmEvent& Event(std::string_view name) { return Singleton().eventDict[std::string(name)]; }
 
 }  // namespace EventManager

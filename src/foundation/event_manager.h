@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,14 @@ enum class EType : std::int32_t {
 inline constexpr std::array<std::string_view, 10> kTypeNames{
     "ZeroTime_Out",     "AttributeChange",   "BulletinChange", "DrugChange",        "NewChat",
     "NewMail_Received", "Mail_StateChanged", "LevelUp",        "InstanceMapChange", "ItemChangeChange"};
+
+// The events by name. The bus is made at its first use.
+struct Bus {
+  Bus();
+
+  std::map<std::string, EmEvent> eventDict;
+};
+Bus& Singleton();
 
 // A value outside EType is looked up under its decimal digits, and throws std::out_of_range if that name is unused.
 EmEvent& Event(EType type);

@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
-// The share of Extend that needs no scene: percentages and walks over collections.
+// The share of Extend that needs no scene: percentages, pairs of numbers and walks over collections.
 namespace Extend {
 
 // The factor of a bonus in percent: 50 gives 1.5.
 constexpr float Coefficient(float percent) { return static_cast<float>(1 + percent * 0.01); }
+
+// The two numbers of "id#count". One that is missing, or is no number, is 0.
+std::pair<int, int> SplitAttribute(std::string_view text);
 
 // Sets every pair of the source in the target, in the source's order.
 template <class Target, class Source>
@@ -17,7 +22,7 @@ void Add(Target& target, const Source& source) {
 }
 
 // Calls the predicate with each element of a list, or with each key and value of a map, until it returns false. An
-// empty function does nothing.
+// empty function does nothing. A list may change meanwhile; what is appended is not visited.
 template <class Collection, class Predicate>
 void Each(Collection&& collection, Predicate predicate) {
   if constexpr (requires { predicate.target_type(); }) {
@@ -28,7 +33,7 @@ void Each(Collection&& collection, Predicate predicate) {
       if (!predicate(key, value)) return;
     }
   } else {
-    for (std::size_t i = 0, count = std::size(collection); i < count; ++i) {
+    for (std::size_t i = 0, count = std::size(collection); i < count && i < std::size(collection); ++i) {
       if (!predicate(collection[i])) return;
     }
   }

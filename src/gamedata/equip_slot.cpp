@@ -25,7 +25,7 @@ constexpr Entry kEntries[] = {
 };
 // clang-format on
 
-template <typename T>
+template <class T>
 const Entry& Find(T Entry::*column, T value) {
   const auto found = std::ranges::find(kEntries, value, column);
   return found != std::end(kEntries) ? *found : kEntries[0];

@@ -38,6 +38,8 @@ TEST_F(CollectionsTest, CheckTheirBoundsAndTypes) {
   Extend::Each(numbers, std::function<bool(int)>());
   Extend::Each(numbers, [&](int number) { return seen.emplace_back(number) < 2; });
   EXPECT_THAT(seen, ElementsAre(1, 2));
+  Extend::Each(seen, [&](int) { return seen.pop_back(), true; });
+  EXPECT_THAT(seen, ElementsAre(1));
 
   engine::Node& node = engine::Node::Create("Node");
   const std::vector<engine::Ref<engine::Object>> objects{node, nullptr};

@@ -36,6 +36,12 @@ TEST(JsonTest, MapsRecordsByNameAndGivesTheDefaultForWhatDoesNotFit) {
   }
 }
 
+TEST(JsonTest, RefusesNestingWithoutEndButNotBracketsInTexts) {
+  const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+  EXPECT_THROW(ParseJson(deep), FormatError);
+  EXPECT_EQ(ParseJson(R"(["\")" + deep + R"("])")[0], '"' + deep);
+}
+
 using FilesTest = test::NetTest;
 
 TEST_F(FilesTest, StayWithinTheirBaseFolder) {
@@ -73,6 +79,21 @@ TEST_F(FilesTest, OnlyTheFirstGoodDownloadIsKept) {
   EXPECT_EQ(log.TakeExceptions().size(), 1u);
   EXPECT_EQ(GetFileData<Sample>("key").Level, 4);
   EXPECT_EQ(GetFileData<std::string>("key"), R"({"Level":4})");
+}
+
+TEST_F(FilesTest, DownloadsReachTheShippedDataAndNoOtherFile) {
+  folder.Write("shipped/a b.txt", "shipped");
+  folder.Write("secret.txt", "secret");
+  const std::pair<std::string, std::string> cases[] = {{StreamPath() + "a b.txt", "shipped"},
+                                                       {GetConfigPath() + "a b.txt", "shipped"},
+                                                       {GetConfigPath() + "../secret.txt", ""},
+                                                       {engine::FileUrl((folder.Path() / "secret.txt").string()), ""}};
+  for (const auto& [fullPath, content] : cases) {
+    engine::StartTask(engine::Forever(), DownlodFile(fullPath, fullPath));
+    RunFrames();
+    EXPECT_EQ(GetFileData<std::string>(fullPath), content) << fullPath;
+  }
+  EXPECT_EQ(log.Count("cannot download"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/extras/tile_map.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/scroll_view.h"
@@ -130,6 +131,50 @@ TEST_F(SceneHelpersTest, ReadsParticleTimeAndTileCentres) {
   RunFor(0.5);
   EXPECT_NEAR(static_cast<double>(GetParticleSystemPlayLongMills(node)), 500, 20);
   EXPECT_EQ(GetCellCenterWorld(node.Get<engine::TileMap>(), 1, -1, 0), Vec3(13, -1, 0));
+}
+
+TEST_F(SceneHelpersTest, RangesAndPositionsAreMeasuredOnTheScreen) {
+  Node& pair = Show(R"({"children": [{"name": "a", "size": [20, 30]}, {"name": "b", "size": [40, 50]}]})");
+  Node& b = pair.Get("b");
+  for (const auto& [distance, isInRange] : {std::pair{49.f, true}, {51.f, false}}) {
+    b.SetLocalPosition({distance, 0, 0});
+    EXPECT_EQ(CheckInRange(pair.Get("a").GetRect(), b.GetRect()), isInRange);
+  }
+
+  Node& frame = Build(R"({"position": [600, 300]})");
+  EXPECT_LT(glm::distance(Vec2(ObjPositonToUILocalPosition(b, frame)), Vec2(91, 60)), 0.01);
+  EXPECT_LT(glm::distance(ObjPositonToUILocalPosition(b), b.Position()), 1e-4);
+}
+
+TEST_F(SceneHelpersTest, AClosedWindowLetsTapsThrough) {
+  Node& under = Show(R"({"size": 100, "Image": {}, "Button": {}})");
+  Node& window = Show(R"({"size": 100, "CanvasGroup": {}, "Image": {}, "Button": {}})");
+  for (const bool isOpen : {true, false}) {
+    UpdateDetailCanvasGroup(window.Get<engine::CanvasGroup>(), isOpen);
+    Tap({0, 0});
+    EXPECT_EQ(GetClickObj(), isOpen ? &window : &under);
+  }
+}
+
+TEST_F(SceneHelpersTest, ATimerTweenEndsWithItsTarget) {
+  std::string ended;
+  Node& pair = Show(R"({"children": [{"name": "a", "Image": {}}, {"name": "b", "Image": {}}]})");
+  for (Node& node : pair.Children()) {
+    WaitForSeconds(node.Get<engine::Image>(), 1).OnComplete(canvas, [&ended, name = node.name] { ended += name; });
+  }
+  RunFor(0.9);
+  pair.Get("b").Destroy();
+  EXPECT_EQ(ended, "");
+  RunFor(0.2);
+  EXPECT_EQ(ended, "a");
+}
+
+TEST(AllSpriteTest, ThoseOfTheNameComeFirstAndEmptyEntriesFollow) {
+  engine::SpriteAtlas atlas("icons");
+  for (const char* name : {"a", "b"}) atlas.sprites.push_back(std::make_unique<engine::Sprite>(name));
+  using Sprites = std::vector<engine::Ref<engine::Sprite>>;
+  EXPECT_EQ(AllSprite(atlas), (Sprites{atlas.Find("a"), atlas.Find("b")}));
+  EXPECT_EQ(AllSprite(atlas, "b"), (Sprites{atlas.Find("b"), nullptr}));
 }
 
 }  // namespace

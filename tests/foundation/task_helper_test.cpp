@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/input/input.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -100,6 +101,32 @@ TEST_F(TaskHelperTest, TheAudioPoolGrowsOnlyWhileEverySourceIsPlaying) {
   EXPECT_NE(&TaskHelper::GetAudioSource(), &first);
   Pass(1);
   EXPECT_EQ(&TaskHelper::GetAudioSource(), &first);
+}
+
+TEST_F(TaskHelperTest, TheBackKeyActsInEveryFrameThatItIsHeld) {
+  TaskHelper::SetEscapeAction(owner, Note('b'));
+  EXPECT_EQ(Pass(), "");
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  RunFrames(2);
+  EXPECT_EQ(Pass(), "bbb");
+  TaskHelper::SetEscapeAction(owner, nullptr);
+  EXPECT_EQ(Pass(), "");
+}
+
+TEST_F(TaskHelperTest, DragListenersHearTheFirstFingerWhileItIsDown) {
+  using enum engine::PointerInput::Action;
+  std::vector<float> moves;
+  const int listener = TaskHelper::AddDragDelta(owner, [&](engine::Vec2 delta) { moves.push_back(delta.x); });
+  const engine::PointerInput inputs[] = {{Move, {5, 0}},     {Press, {10, 0}, 1},   {Move, {40, 0}, 1},
+                                         {Press, {0, 0}, 2}, {Release, {40, 0}, 1}, {Release, {0, 0}, 2}};
+  for (const engine::PointerInput& input : inputs) {
+    engine::TheInput().Push(input);
+    RunFrames();
+  }
+  TaskHelper::RemoveDragDelta(listener);
+  engine::TheInput().Push(inputs[1]);
+  RunFrames();
+  EXPECT_EQ(moves, (std::vector<float>{0, 30, 0, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/utils/text.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -82,6 +83,7 @@ TEST(RandomNameTest, TheTablesAreFullAndHaveNoNameTwice) {
   EXPECT_EQ(distinctByLength(manSecond), (std::array{0, 118, 331}));
   EXPECT_EQ(distinctByLength(womanSecond), (std::array{0, 96, 1348}));
   EXPECT_EQ(firName[218], "公冶");
+  EXPECT_EQ(std::ranges::count_if(manSecond, [](auto name) { return std::ranges::count(womanSecond, name); }), 2);
 
   engine::Random::Seed(5);
   const std::string name = RandomName(false);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "platform/system/system_clock.h"
 #include "support/engine_test.h"
@@ -69,6 +70,14 @@ TEST_F(TimeTest, DurationsHaveTwoUnitsAtMost) {
                                   {31104001, "1年1秒"}}) {
     EXPECT_EQ(GetDay(gap), text);
   }
+}
+
+TEST_F(TimeTest, ATimestampJoinsTheTimesLastDigitsAndADraw) {
+  clock->Advance(1007 - CurTimeOfSeconds() % 1000);
+  engine::Random::Seed(3);
+  const std::string draw = std::to_string(engine::Random::Range(0, 9999));
+  engine::Random::Seed(3);
+  EXPECT_EQ(std::to_string(GetTimestamp()), "7" + draw);
 }
 
 }  // namespace

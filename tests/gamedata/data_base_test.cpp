@@ -131,7 +131,7 @@ TEST_F(DataBaseTest, EveryUnreadableSaveIsSetAside) {
     EXPECT_EQ(GetRoleData().Gold, 0);
     Save();
   }
-  EXPECT_EQ(log.Count("The save cannot be read"), std::ssize(texts));
+  EXPECT_EQ(log.Count("the save cannot be read"), std::ssize(texts));
   for (int number = 1; const std::string& text : texts) {
     EXPECT_EQ(Stored(fmt::format("playerGameData.set-aside-{}", number++)), text);
   }
@@ -170,6 +170,20 @@ TEST_F(DataBaseTest, UnreadableSaveThatCouldNotBeMovedIsStillNotOverwritten) {
   Save();
   EXPECT_EQ(Stored(kFirstSetAside), "AAAA");
   EXPECT_EQ(StringToRoleData(Stored(roleDataKey))->Gold, 7);
+}
+
+TEST_F(DataBaseTest, SoundSaveOutlastsAStartWithLockedSettings) {
+  SetRoleData(FullSave());
+  Restart();
+  {
+    const platform::Database lock = Intruder();
+    lock.Run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(GetRoleData().Gold, 0);
+  }
+  Save();
+  EXPECT_EQ(log.Count("the game is not saved"), 1);
+  Restart();
+  EXPECT_EQ(GetRoleData().Gold, 5);
 }
 
 TEST_F(DataBaseTest, MutatedSaveIsRefusedOrCanBePlayed) {

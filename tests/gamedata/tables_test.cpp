@@ -14,10 +14,10 @@ using namespace ConfigManager;
 using TablesTest = test::EngineTest;
 
 // The columns that are not zero or empty.
-template <typename Row>
+template <class Row>
 std::string Describe(int id) {
   std::vector<std::string> cells;
-  GetConfigById<Row>(id)->VisitFields([&]<typename T>(std::string_view column, const T& value) {
+  GetConfigById<Row>(id)->VisitFields([&]<class T>(std::string_view column, const T& value) {
     if (value == T{} || column == "Id") return;
     if constexpr (std::same_as<T, std::vector<std::string>>) {
       cells.push_back(fmt::format("{}={}", column, fmt::join(value, ",")));

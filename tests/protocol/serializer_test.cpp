@@ -17,13 +17,13 @@ using Proto::Unmarshal;
 using testing::ElementsAre;
 using testing::Pair;
 
-template <typename A>
+template <class A>
 struct One : Record<One<A>> {
   A a{};
   TALVIK_FIELDS(a);
 };
 
-template <typename A, typename B>
+template <class A, class B>
 struct Two : Record<Two<A, B>> {
   A a{};
   B b{};
@@ -44,7 +44,7 @@ struct Chain : Record<Chain> {
 
 std::string Hex(const Bytes& bytes) { return fmt::format("{:02X}", fmt::join(bytes, " ")); }
 
-template <typename T>
+template <class T>
 std::string Raw(const T& value, ByteOrder order = ByteOrder::LittleEndian) {
   BinaryWriter writer(order);
   writer.RawWrite(value);
@@ -54,13 +54,13 @@ std::string Raw(const T& value, ByteOrder order = ByteOrder::LittleEndian) {
 }
 
 // A value that is present all the way down, and differs from the one before.
-template <typename T>
+template <class T>
 T Sample(int& counter) {
   if constexpr (NumberKind<T>) {
     return static_cast<T>(++counter % 200 + 1);
   } else if constexpr (StructKind<T>) {
     auto record = std::make_shared<typename T::element_type>();
-    record->VisitFields([&]<typename Field>(std::string_view, Field& field) { field = Sample<Field>(counter); });
+    record->VisitFields([&]<class Field>(std::string_view, Field& field) { field = Sample<Field>(counter); });
     return record;
   } else if constexpr (ListKind<T>) {
     return {Sample<typename T::value_type>(counter), Sample<typename T::value_type>(counter)};
@@ -71,7 +71,7 @@ T Sample(int& counter) {
   }
 }
 
-template <typename T>
+template <class T>
 Bytes SampleBytes() {
   int counter = 0;
   return Marshal(*Sample<Struct<T>>(counter));
@@ -199,7 +199,7 @@ TEST(Serializer, RefusesHostileRecords) {
 }
 
 TEST(Messages, EveryRecordSurvivesTheTripButNoCut) {
-  ServiceData::ForEachRecordType([]<typename T>(const char* name, std::type_identity<T>) {
+  ServiceData::ForEachRecordType([]<class T>(const char* name, std::type_identity<T>) {
     SCOPED_TRACE(name);
     const Bytes bytes = SampleBytes<T>();
     EXPECT_EQ(Marshal(*Unmarshal<T>(bytes)), bytes);

@@ -11,13 +11,6 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::istringstream stream{std::string(text)};
-  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-  return parts;
-}
-
 std::pair<std::string, std::string> Cut(std::string_view text, char separator) {
   const size_t at = text.find(separator);
   return {std::string(text.substr(0, at)), std::string(at == text.npos ? "" : text.substr(at + 1))};

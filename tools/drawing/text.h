@@ -10,8 +10,6 @@ namespace pack {
 
 // The parts between runs of white space.
 std::vector<std::string> Words(std::string_view text);
-// The parts between separators, empty ones too.
-std::vector<std::string> Split(std::string_view text, char separator);
 // What stands before and after the first separator. With none, the second part is empty.
 std::pair<std::string, std::string> Cut(std::string_view text, char separator);
 

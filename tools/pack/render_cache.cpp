@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/bundle_seal.h"
+#include "engine/core/digest.h"
 #include "engine/core/files.h"
 
 namespace pack {
@@ -20,7 +20,7 @@ constexpr std::chrono::days kKeptFor(7);
 }  // namespace
 
 std::string RenderCache::Get(std::string_view input, const std::function<std::string()>& render) {
-  const fs::path file = _folder / fmt::format("{}-{}{}", kRendererRevision, engine::BundleHash(input), kEnding);
+  const fs::path file = _folder / fmt::format("{}-{}{}", kRendererRevision, engine::Fingerprint(input), kEnding);
   if (std::optional<std::string> kept = _folder.empty() ? std::nullopt : engine::ReadFile(file);
       kept && !kept->empty()) {
     std::error_code ignored;

@@ -1,12 +1,13 @@
 #include "playtest/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
 
 #include <fmt/core.h>
+
+#include "engine/core/parse.h"
 
 namespace playtest {
 namespace {
@@ -21,8 +22,7 @@ class Words {
     for (std::size_t at = 0; (at = _rest.find('#', at)) != std::string_view::npos; ++at) {
       if (at == 0 || kBlanks.find(_rest[at - 1]) != std::string_view::npos) _rest = _rest.substr(0, at);
     }
-    _rest = _rest.substr(0, _rest.find_last_not_of(kBlanks) + 1);
-    Skip(0);
+    _rest = engine::Trimmed(_rest, kBlanks);
   }
 
   bool IsEmpty() const { return _rest.empty(); }
@@ -32,11 +32,9 @@ class Words {
 
   double Number() {
     const std::string word = Next();
-    const char* end = word.data() + word.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (stop != end || error != std::errc() || !std::isfinite(number)) throw Failure(word + " is no number");
-    return number;
+    const std::optional<double> number = engine::ToNumber<double>(word);
+    if (!number || !std::isfinite(*number)) throw Failure(word + " is no number");
+    return *number;
   }
 
   double Seconds() { return Number() / 1000; }

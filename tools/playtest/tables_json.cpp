@@ -10,7 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <typename T>
+template <class T>
 Json Cell(const T& value) {
   return value;
 }

@@ -1,9 +1,7 @@
 #include "engine/assets/bundle_seal.h"
 
 #include <array>
-#include <initializer_list>
 #include <memory>
-#include <span>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -11,6 +9,7 @@
 #include <zlib.h>
 
 #include "engine/assets/archive.h"
+#include "engine/core/digest.h"
 
 namespace engine {
 namespace {
@@ -20,7 +19,6 @@ constexpr std::string_view kMark = "TALVIK1\n";
 constexpr std::string_view kSignatureChunk = "signature";
 constexpr size_t kKeySize = 32;
 constexpr size_t kSignatureSize = 64;
-constexpr size_t kHashSize = 16;
 
 template <auto Free>
 struct Freer {
@@ -28,23 +26,12 @@ struct Freer {
 };
 using Key = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
 using Context = std::unique_ptr<EVP_MD_CTX, Freer<EVP_MD_CTX_free>>;
-using Digest = std::array<uint8_t, 32>;
 
-const uint8_t* Unsigned(std::string_view bytes) { return reinterpret_cast<const uint8_t*>(bytes.data()); }
+const uint8_t* Unsigned(std::string_view bytes) { return AsBytes(bytes).data(); }
 uint8_t* Writable(std::string& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); }
-std::string Hex(std::span<const uint8_t> bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
 
 void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("the cryptography library failed");
-}
-
-Digest Sha256(std::initializer_list<std::string_view> parts) {
-  const Context context(EVP_MD_CTX_new());
-  Require(EVP_DigestInit(context.get(), EVP_sha256()) == 1);
-  for (const std::string_view part : parts) Require(EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1);
-  Digest digest;
-  Require(EVP_DigestFinal(context.get(), digest.data(), nullptr) == 1);
-  return digest;
 }
 
 // The name's length comes first, so that no bytes can move between the name and the content.
@@ -95,7 +82,7 @@ std::string SigningKey::PublicKey() const {
   std::array<uint8_t, kKeySize> raw;
   size_t size = raw.size();
   Require(EVP_PKEY_get_raw_public_key(PrivateKey(_secret).get(), raw.data(), &size) == 1);
-  return Hex(raw);
+  return ToHex(raw);
 }
 
 std::string SigningKey::Seal(std::string_view name, std::string_view content) const {
@@ -129,10 +116,7 @@ std::string_view Unseal(std::string_view name, std::string_view file, std::strin
   return content;
 }
 
-std::string BundleHash(std::string_view file) {
-  const Digest digest = Sha256({file});
-  return Hex(std::span(digest).first(kHashSize));
-}
+std::string BundleHash(std::string_view file) { return Fingerprint(file); }
 
 uint32_t BundleChecksum(std::string_view file) {
   return static_cast<uint32_t>(crc32_z(0, Unsigned(file), file.size()));

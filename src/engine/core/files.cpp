@@ -19,13 +19,17 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view content) {
-  fs::create_directories(path.parent_path());
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
   const std::string draft = fmt::format("{}.{}.part", path.string(), gettid());
   std::ofstream stream(draft, std::ios::binary);
   stream << content;
   stream.close();
-  if (!stream) throw std::runtime_error("cannot write " + path.string());
-  fs::rename(draft, path);
+  std::error_code error;
+  if (stream) fs::rename(draft, path, error);
+  if (!stream || error) {
+    fs::remove(draft, error);
+    throw std::runtime_error("cannot write " + path.string());
+  }
 }
 
 }  // namespace engine

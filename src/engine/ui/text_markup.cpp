@@ -1,9 +1,9 @@
 #include "engine/ui/text_markup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
+#include "engine/core/parse.h"
 #include "engine/core/utf8.h"
 
 namespace engine {
@@ -25,9 +25,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 }
 
 std::optional<int> ParseSize(std::string_view value) {
-  int size = 0;
-  const auto [end, error] = std::from_chars(value.begin(), value.end(), size);
-  return error == std::errc() && end == value.end() && size > 0 ? std::optional(size) : std::nullopt;
+  const std::optional<int> size = ToNumber<int>(value);
+  return size > 0 ? size : std::nullopt;
 }
 
 // The tags that are open, innermost last.

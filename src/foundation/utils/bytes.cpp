@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
@@ -86,7 +86,7 @@ std::int32_t BytesToIntLittEnd(engine::ByteView src) {
   return src.size() == sizeof(std::int32_t) ? src[0] << 24 | src[1] << 16 | src[2] << 8 | src[3] : 0;
 }
 
-std::string ByesToHex(engine::ByteView bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+std::string ByesToHex(engine::ByteView bytes) { return engine::ToHex(bytes); }
 
 std::string ToBase64(engine::ByteView bytes) {
   engine::Bytes text((bytes.size() + 2) / 3 * 4 + 1);  // OpenSSL ends it with a zero.

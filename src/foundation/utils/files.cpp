@@ -27,6 +27,16 @@ std::string UnderStreamPath(std::string_view relativePath) {
   return *std::move(path);
 }
 
+// The web is fetched as it is named, and the shipped data by either name of its folder. No other file can be reached.
+std::optional<std::string> UrlToFetch(std::string_view fullPath) {
+  if (fullPath.starts_with("http://") || fullPath.starts_with("https://")) return std::string(fullPath);
+  for (const std::string& base : {GetConfigPath(), StreamPath()}) {
+    if (!fullPath.starts_with(base)) continue;
+    if (const auto path = PathWithin(StreamPath(), fullPath.substr(base.size()))) return engine::FileUrl(*path);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string GetConfigPath() { return "jar:file://" + engine::TheDevice().application.shippedFolder + "!/assets/"; }
@@ -77,7 +87,13 @@ std::vector<std::string> LoadAllFiles(std::string_view relativeFilePath, const s
 }
 
 engine::Task DownlodFile(std::string relativePath, std::string fullPath) {
-  const engine::HttpRequest request{.url = fullPath};
+  const std::optional<std::string> url = UrlToFetch(fullPath);
+  if (!url) {
+    engine::LogError(fmt::format("cannot download {}: it is neither on the web nor in the shipped data", fullPath));
+    co_return;
+  }
+
+  const engine::HttpRequest request{.url = *url};
   const auto transfer = engine::Service<engine::HttpClient>().Send(request);
   while (!transfer->IsDone()) co_await engine::NextFrame();
   if (transfer->HasFailed()) {

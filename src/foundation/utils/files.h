@@ -35,8 +35,8 @@ void WriterDecoder(std::string_view filePath, const Json& obj);
 // The full names of a folder's files that match a mask with * and ?, in order.
 std::vector<std::string> LoadAllFiles(std::string_view relativeFilePath, const std::string& mask = "*");
 
-// Fetches a URL into the cache, which keeps it for good. A failed request is logged and stores nothing; a key that is
-// taken throws std::invalid_argument and keeps its bytes.
+// Fetches a web address, or a file under StreamPath or GetConfigPath, into the cache, which keeps it for good. A
+// failure is logged and stores nothing; a key that is taken throws std::invalid_argument and keeps its bytes.
 engine::Task DownlodFile(std::string relativePath, std::string fullPath);
 
 // Null for what was never downloaded.

@@ -19,6 +19,20 @@ void CapitaliseEscapes(std::string& json) {
   }
 }
 
+// The library copies and writes values by recursion.
+void RefuseDeepNesting(std::string_view json) {
+  constexpr int kMostLevels = 200;
+  int level = 0;
+  bool isInText = false;
+  for (std::size_t at = 0; at < json.size(); ++at) {
+    const char c = json[at];
+    if (c == '\\') ++at;
+    if (c == '"') isInText = !isInText;
+    if (!isInText) level += (c == '[' || c == '{') - (c == ']' || c == '}');
+    if (level > kMostLevels) throw FormatError("the JSON is nested too deeply");
+  }
+}
+
 }  // namespace
 
 std::string EncodeObject(const Json& obj) {
@@ -36,6 +50,11 @@ std::string Format(const Json& list) {
   std::string text;
   for (const Json& item : list) text += EncodeObject(item) + ',';
   return std::string(Trimmed(text, ","));
+}
+
+Json ParseJson(std::string_view json) {
+  RefuseDeepNesting(json);
+  return Json::parse(json);
 }
 
 void LogJsonFailure(std::string_view reason, std::string_view json) {

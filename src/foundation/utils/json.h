@@ -20,6 +20,9 @@ std::string ToJson(const Json& obj);
 // The EncodeObject texts of a list's items, joined by commas and with none left at either end.
 std::string Format(const Json& list);
 
+// The value in a JSON text from outside. What is no JSON throws, and so does nesting deep enough to endanger the stack.
+Json ParseJson(std::string_view json);
+
 // Logs why a text could not be read, directly followed by the text.
 void LogJsonFailure(std::string_view reason, std::string_view json);
 

@@ -81,7 +81,7 @@ T FromJson(const Json& json) {
   } else if constexpr (detail::Map<T>) {
     using Key = typename T::key_type;
     for (const auto& [name, item] : json.get_ref<const Json::object_t&>()) {
-      const Json key = std::is_arithmetic_v<Key> || std::is_enum_v<Key> ? Json::parse(name) : Json(name);
+      const Json key = std::is_arithmetic_v<Key> || std::is_enum_v<Key> ? ParseJson(name) : Json(name);
       value.insert_or_assign(FromJson<Key>(key), FromJson<typename T::mapped_type>(item));
     }
   } else if constexpr (detail::List<T>) {
@@ -101,7 +101,7 @@ T FromJson(const Json& json) {
 template <class T>
 T DecodeJson(std::string_view json) {
   try {
-    return FromJson<T>(Json::parse(json));
+    return FromJson<T>(ParseJson(json));
   } catch (const std::exception& error) {
     LogJsonFailure(error.what(), json);
     return T{};

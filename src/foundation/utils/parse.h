@@ -1,26 +1,23 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/parse.h"
 
 // Taking texts apart, and reading numbers from them.
 namespace UtilsExtend {
 
-// A text does not have the form that was asked for.
+// A text, or a run of bytes, does not have the form that was asked for.
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Without the given characters at either end.
-std::string_view Trimmed(std::string_view text, std::string_view characters = " \t\n\v\f\r");
-
-// The pieces between the separators, empty ones included. They point into the text.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+using engine::Split;
+using engine::Trimmed;
 
 std::string ToLowerAscii(std::string_view text);
 
@@ -29,11 +26,7 @@ template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
   text = Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Number number{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return number;
+  return engine::ToNumber<Number>(text);
 }
 
 // The same, but anything else throws FormatError.

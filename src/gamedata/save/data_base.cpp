@@ -7,9 +7,9 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "foundation/extend.h"
 #include "foundation/utils/bytes.h"
 #include "foundation/utils/collections.h"
-#include "foundation/utils/parse.h"
 #include "gamedata/global_config.h"
 #include "gamedata/tables/config_manager.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kDefaultUploadSelectSize = 5;
 
 // A save or a server's reward may hold any number, and a fortune must not wrap round into a debt.
-template <typename T>
+template <class T>
 void AddClamped(T& count, T amount) {
   using Limits = std::numeric_limits<T>;
   if (amount > 0 && count > Limits::max() - amount) {
@@ -80,10 +80,8 @@ void TakeItemFromPackage(std::int64_t id, std::int64_t count) {
 
 void TakeItemFromPackage(const std::vector<std::string>& takeBean) {
   for (const std::string& pair : takeBean) {
-    const std::vector<std::string_view> parts = UtilsExtend::Split(pair, '#');
-    if (parts.size() < 2) continue;
-    TakeItemFromPackage(UtilsExtend::TryParse<int>(parts[0]).value_or(0),
-                        UtilsExtend::TryParse<int>(parts[1]).value_or(0));
+    const auto [id, count] = Extend::SplitAttribute(pair);
+    TakeItemFromPackage(id, count);
   }
 }
 

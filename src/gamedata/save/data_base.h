@@ -46,8 +46,22 @@ struct RoleData final : Data::RoleData {
   int GetUploadSelectSize();
 };
 
-// The save in use; it keeps its address while the engine runs. A stored save that cannot be read is set aside under
-// another key, and the player starts afresh.
+// Holds the save in use, which keeps its address while the engine runs. Making the store loads it. A stored save that
+// cannot be read is set aside under another key, and the player starts afresh.
+class Store {
+ public:
+  Store();
+
+  void Save();
+
+  RoleData roleData;
+
+ private:
+  bool _isStandIn = false;  // The settings failed at the start, so there may be a save that this one must not replace.
+};
+
+// Each makes the store, if there is none yet.
+Store& GetInstance();
 RoleData& GetRoleData();
 std::int64_t GetRoleUID();
 

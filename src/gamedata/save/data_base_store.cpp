@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/ports/settings_store.h"
 #include "foundation/player_cache.h"
 #include "foundation/utils/bytes.h"
 #include "gamedata/save/data_base.h"
@@ -16,7 +17,7 @@ namespace DataBase {
 namespace {
 
 // Every reader of these maps follows their entries, and a null one holds nothing worth keeping.
-template <typename Key, typename Record>
+template <class Key, class Record>
 void DropNullEntries(Serializer::Map<Key, Serializer::Struct<Record>>& map) {
   Serializer::Map<Key, Serializer::Struct<Record>> kept;
   for (const auto& entry : map) {
@@ -34,66 +35,59 @@ Serializer::Struct<RoleData> Decode(engine::ByteView bytes) {
   return record;
 }
 
-// The save in use. Making it loads it.
-class Store {
- public:
-  Store() {
-    if (Load()) return;
-    roleData.Uid = UtilsExtend::UUID();
-    roleData.BgVoice = 1;
-    roleData.Voice = 1;
+// Null when there is no stored save, or none any more because it could not be read. A failure of the settings
+// themselves says nothing about the save, and passes on as engine::SettingsError.
+Serializer::Struct<RoleData> LoadOrSetAside() {
+  std::string reason = "it holds no record";
+  try {
+    const auto text = PlayerCache::RestoreFromSettings<std::optional<std::string>>(roleDataKey);
+    if (!text) return nullptr;
+    if (auto record = StringToRoleData(*text)) return record;
+  } catch (const engine::DamagedSetting& error) {
+    reason = error.what();
+  } catch (const UtilsExtend::FormatError& error) {
+    reason = error.what();
+  } catch (const Compress::Error& error) {
+    reason = error.what();
   }
-
-  void Save() {
-    if (!SetAsideUnreadable()) return;
-    try {
-      PlayerCache::StoreInSettings(roleDataKey, RoleDataToString(roleData));
-    } catch (const std::runtime_error& error) {
-      engine::LogError(fmt::format("The game could not be saved, and the last save stays: {}", error.what()));
-    }
-  }
-
-  RoleData roleData;
-
- private:
-  // False when there is no stored save, or none that can be read.
-  bool Load() {
-    try {
-      if (!PlayerCache::HasKey(roleDataKey)) return false;
-      if (const auto record = StringToRoleData(PlayerCache::RestoreFromSettings<std::string>(roleDataKey))) {
-        roleData = std::move(*record);
-        return true;
-      }
-      _unreadable = "it holds no record";
-    } catch (const std::runtime_error& error) {
-      _unreadable = error.what();
-    }
-    SetAsideUnreadable();
-    return false;
-  }
-
-  // False while a save that could not be read is still in the way.
-  bool SetAsideUnreadable() {
-    if (!_unreadable) return true;
-    try {
-      const std::string key = PlayerCache::SetAside(roleDataKey);
-      engine::LogError(
-          fmt::format("The save cannot be read ({}). It is kept as \"{}\", and a new one begins.", *_unreadable, key));
-      _unreadable.reset();
-      return true;
-    } catch (const std::runtime_error& error) {
-      engine::LogError(fmt::format("The save cannot be read ({}) or set aside ({}). Nothing is saved over it.",
-                                   *_unreadable, error.what()));
-      return false;
-    }
-  }
-
-  std::optional<std::string> _unreadable;  // Why.
-};
+  const std::string key = PlayerCache::SetAside(roleDataKey);
+  engine::LogError(
+      fmt::format("the save cannot be read ({}); it is kept as \"{}\", and a new one begins", reason, key));
+  return nullptr;
+}
 
 }  // namespace
 
-RoleData& GetRoleData() { return engine::Service<Store>().roleData; }
+Store::Store() {
+  try {
+    if (const auto stored = LoadOrSetAside()) {
+      roleData = std::move(*stored);
+      return;
+    }
+  } catch (const engine::SettingsError& error) {
+    engine::LogError(fmt::format("the save cannot be loaded ({}); nothing is saved over it", error.what()));
+    _isStandIn = true;
+  }
+  roleData.Uid = UtilsExtend::UUID();
+  roleData.BgVoice = 1;
+  roleData.Voice = 1;
+}
+
+void Store::Save() {
+  try {
+    if (_isStandIn && LoadOrSetAside()) {
+      return engine::LogError("the game is not saved, since it began without the stored save; start it again");
+    }
+    _isStandIn = false;
+    PlayerCache::StoreInSettings(roleDataKey, RoleDataToString(roleData));
+  } catch (const std::runtime_error& error) {
+    engine::LogError(fmt::format("the game could not be saved, and the last save stays: {}", error.what()));
+  }
+}
+
+Store& GetInstance() { return engine::Service<Store>(); }
+
+RoleData& GetRoleData() { return GetInstance().roleData; }
 
 void Save() {
   if (Store* store = engine::FindService<Store>()) store->Save();

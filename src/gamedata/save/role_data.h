@@ -10,7 +10,7 @@ using Serializer::Map;
 using Serializer::Struct;
 
 // A record of the save that holds plain values only.
-template <typename Derived>
+template <class Derived>
 struct FlatRecord : Serializer::Record<Derived> {
   Derived Clone() const { return static_cast<const Derived&>(*this); }
   void CopyTo(Derived* other) const {

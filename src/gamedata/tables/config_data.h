@@ -28,7 +28,7 @@ std::vector<PlanTable::Synthesis> Synthesis();
 std::vector<PlanTable::Buff> Buff();
 
 // For the builders: appends a blank row with the next id.
-template <typename Row>
+template <class Row>
 Row& AddRow(std::vector<Row>& rows) {
   Row& row = rows.emplace_back();
   row.Id = static_cast<int>(rows.size());

@@ -20,13 +20,13 @@ constexpr int kDropWeightTotal = 1000;
 constexpr int kDropRowWeight = 100;  // The same for every row of a group.
 constexpr int kNoDrop = -1;
 
-template <typename Row>
+template <class Row>
 const std::vector<Row>& Rows() {
   return ConfigData::GetInstance().Table<Row>();
 }
 
 // The first row with the given values in the given columns. Each choice of columns makes its index when first asked.
-template <typename Row, auto... Columns>
+template <class Row, auto... Columns>
 const Row* FindBy(std::array<int, sizeof...(Columns)> values) {
   static const auto index = [] {
     std::map<decltype(values), const Row*> rows;
@@ -38,7 +38,7 @@ const Row* FindBy(std::array<int, sizeof...(Columns)> values) {
 }
 
 // The first row with the given text in a column.
-template <typename Row>
+template <class Row>
 const Row* FindByText(std::string Row::*column, std::string_view text) {
   const auto found = std::ranges::find(Rows<Row>(), text, column);
   return found != Rows<Row>().end() ? &*found : nullptr;

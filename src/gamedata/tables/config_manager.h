@@ -9,20 +9,20 @@ namespace PlanTable::ConfigManager {
 const Registry& GetInstance();
 
 // Any table, by its row type. Lists are in the order of the ids.
-template <typename Row>
+template <class Row>
 const Row* GetConfigById(int id) {
   const std::vector<Row>& rows = GetInstance().Table<Row>();
   return id >= 1 && id <= std::ssize(rows) ? &rows[id - 1] : nullptr;
 }
 
-template <typename Row>
+template <class Row>
 std::vector<const Row*> GetConfigList() {
   std::vector<const Row*> list;
   for (const Row& row : ConfigData::GetInstance().Table<Row>()) list.push_back(&row);
   return list;
 }
 
-template <typename Row>
+template <class Row>
 int GetConfigSize() {
   return static_cast<int>(ConfigData::GetInstance().Table<Row>().size());
 }

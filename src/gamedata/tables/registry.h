@@ -10,18 +10,18 @@
 namespace PlanTable {
 
 // Holds one table for each row type, found by that type. A row's place is its id less one.
-template <typename... Rows>
+template <class... Rows>
 class RegistryOf {
  public:
   explicit RegistryOf(std::vector<Rows>... tables) : _tables(std::move(tables)...) {}
 
-  template <typename Row>
+  template <class Row>
   const std::vector<Row>& Table() const {
     return std::get<std::vector<Row>>(_tables);
   }
 
   // Calls `visit(name, rows)` for each table.
-  template <typename Visitor>
+  template <class Visitor>
   void ForEachTable(Visitor&& visit) const {
     (visit(Rows::kTableName, Table<Rows>()), ...);
   }

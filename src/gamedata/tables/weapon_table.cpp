@@ -11,7 +11,7 @@ constexpr int kLevels = 10;
 class ByLevel {
  public:
   constexpr ByLevel(int always) { _values.fill(always); }
-  template <typename... Values>
+  template <class... Values>
   requires(sizeof...(Values) == kLevels) constexpr ByLevel(Values... values) : _values{values...} {}
 
   constexpr int At(int level) const { return _values[level - 1]; }

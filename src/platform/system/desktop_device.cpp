@@ -1,21 +1,18 @@
 #include "platform/system/desktop_device.h"
 
-#include <array>
 #include <fstream>
 #include <memory>
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <openssl/sha.h>
 #include <sys/utsname.h>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
-#include "foundation/utils/bytes.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kIdBytes = 16;
 constexpr int kMostGraphicsCards = 4;
 constexpr std::int64_t kBytesPerMegabyte = 1 << 20;
 
@@ -30,10 +27,7 @@ Value ReadFirst(const std::string& path, std::ios_base& (*base)(std::ios_base&) 
 // A digest, because the machine's own id is not for servers to see.
 std::string UniqueId(const std::string& hostName) {
   const auto machineId = ReadFirst<std::string>("/etc/machine-id");
-  const std::string source = "talvik device " + (machineId.empty() ? hostName : machineId);
-  std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(engine::AsBytes(source).data(), source.size(), digest.data());
-  return UtilsExtend::ByesToHex(engine::ByteView(digest).first(kIdBytes));
+  return engine::Fingerprint("talvik device " + (machineId.empty() ? hostName : machineId));
 }
 
 void FindGraphicsCard(engine::DeviceFacts& facts) {

@@ -10,7 +10,7 @@
 namespace ServiceData {
 
 // Calls `visit(name, std::type_identity<Record>())` for each.
-template <typename Visitor>
+template <class Visitor>
 void ForEachRecordType(Visitor&& visit) {
   visit("GameItem", std::type_identity<GameItem>());
   visit("AdFlashTimeData", std::type_identity<AdFlashTimeData>());

@@ -15,17 +15,19 @@
 namespace LogPush {
 namespace {
 
-constexpr const char* kGameName = "talvik";
 constexpr std::int64_t kRetryStepMills = 5000;
 constexpr std::array kTypeNames = {"Online", "CreateAccount", "CreateRole", "AdWatch",
                                    "Charge", "StoreBuy",      "GamePlay",   "PlayerLevel"};
 
+// A script may pass any number.
+std::string NameOf(LogType logType) {
+  const auto value = static_cast<std::int32_t>(logType);
+  return value >= 0 && value < std::ssize(kTypeNames) ? kTypeNames[value] : std::to_string(value);
+}
+
 std::string RecordText(LogType logType, const Filler& dataCall) {
   const engine::DeviceFacts& device = engine::TheDevice().facts;
-  LogBean bean{.GameName = kGameName,
-               .Type = kTypeNames.at(static_cast<std::size_t>(logType)),
-               .Device = device.uniqueId,
-               .DeviceName = device.name};
+  LogBean bean{.GameName = gameName, .Type = NameOf(logType), .Device = device.uniqueId, .DeviceName = device.name};
   if (dataCall) dataCall(bean);
   return UtilsExtend::ToLowerAscii(UtilsExtend::ToJson(UtilsExtend::JsonOf(bean)));
 }

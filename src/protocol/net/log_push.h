@@ -10,6 +10,9 @@
 // Sends events to the log server, each until the server takes it or the game ends. The player sees nothing of it.
 namespace LogPush {
 
+// The game as the log server knows it.
+inline constexpr const char* gameName = "talvik";
+
 enum class LogType : std::int32_t {
   Online = 0,
   CreateAccount = 1,

@@ -42,10 +42,6 @@ void PostRequest(std::string_view path, FormFiller dataField, TextCall returnCal
                     UtilsExtend::PostRequest(url, std::move(dataField), std::move(returnCall), std::move(errorCall)));
 }
 
-void LogUndecodable(Url id, const std::exception& error) {
-  engine::LogError(fmt::format("cannot read the answer to request {}: {}", static_cast<int>(id), error.what()));
-}
-
 // A handler that passes one field of the response on.
 template <class Response, class Field>
 ResponseHandler<Response> Passing(Field Response::*field, std::function<void(Field)> callback) {
@@ -119,9 +115,7 @@ void SendRecord(engine::Owner owner, Url id, const Serializer::ISerializable* re
     try {
       onAnswer(UtilsExtend::Base64ToBytes(answer));
     } catch (const UtilsExtend::FormatError& error) {
-      LogUndecodable(id, error);
-    } catch (const Serializer::FormatError& error) {
-      LogUndecodable(id, error);
+      engine::LogError(fmt::format("cannot read the answer to request {}: {}", static_cast<int>(id), error.what()));
     }
   };
   const auto failed = [](const std::string& error) {

@@ -16,7 +16,7 @@
 // When a typed request fails, the player is told and the callback is not called.
 namespace ServiceProvider {
 
-// Kept for scripts; no request reads them.
+// Kept for scripts, as engine::Service<ScriptState>(); no request reads them.
 struct ScriptState {
   std::string sdkUid;
   int uidTmp = 0;

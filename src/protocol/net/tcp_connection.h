@@ -30,5 +30,5 @@ class TcpConnection {
 
   // Frames go out whole and in order. Sending while not connected is a failure.
   virtual void Send(engine::Bytes frame) = 0;
-  void SendHeartbeat() { Send(TcpFrames::Build(TcpFrames::heartBeatId, {})); }
+  void SendHeartbeat() { Send({TcpFrames::heartBeatBytes.begin(), TcpFrames::heartBeatBytes.end()}); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ namespace TcpFrames {
 inline constexpr int TCPDataLen = 4;
 inline constexpr int TCPMsgIdLen = 4;
 inline constexpr std::int32_t heartBeatId = 10;
+inline constexpr std::array<std::uint8_t, 8> heartBeatBytes{TCPMsgIdLen, 0, 0, 0, heartBeatId, 0, 0, 0};
 inline constexpr std::size_t kLargestFrameBytes = 3 * 1024 * 1024;
 
 engine::Bytes Build(std::int32_t msgId, engine::ByteView body);

@@ -5,7 +5,6 @@
 #include "engine/loop/application.h"
 #include "engine/scene/node.h"
 #include "foundation/build_settings.h"
-#include "foundation/utils/bytes.h"
 
 // The pump: it reports on one connection and dispatches the client's messages while that is up.
 class TcpNet::Updater final : public engine::Component {
@@ -119,9 +118,8 @@ void TcpNet::Connect(engine::Callback<> connected) {
 
 // On the connection's thread.
 void TcpNet::Enqueue(std::int32_t msgId, engine::ByteView body) {
-  Body data = needCode && !body.empty()
-                  ? UtilsExtend::DecryptFromBytes(body, engine::AsBytes(_key), engine::AsBytes(_iv))
-                  : engine::Bytes(body.begin(), body.end());
+  Body data = needCode && !body.empty() ? DecryptFromBytes(body, engine::AsBytes(_key), engine::AsBytes(_iv))
+                                        : engine::Bytes(body.begin(), body.end());
   const std::lock_guard lock(_queueMutex);
   _receiveQueue.push_back({std::move(data), msgId});
 }

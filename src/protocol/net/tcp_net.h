@@ -12,6 +12,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "foundation/utils/bytes.h"
 #include "protocol/net/tcp_connection.h"
 
 // The scripts' connection to the message server, in bytes. Frames are received and deciphered in the background; every
@@ -46,6 +47,11 @@ class TcpNet final : public engine::Component {
   const std::string& GetNetAddr() const { return _addr; }
   int GetNetPort() const { return _port; }
   std::string GetNetUrl() const;
+
+  // For scripts that build and read frames themselves.
+  static constexpr auto& DecryptFromBytes = UtilsExtend::DecryptFromBytes;
+  static constexpr auto& IntoBytesBigEnd = UtilsExtend::IntoBytesBigEnd;
+  static constexpr auto& BytesToIntBigEnd = UtilsExtend::BytesToIntBigEnd;
 
   // Whether received bodies are deciphered.
   std::atomic<bool> needCode = true;

@@ -16,7 +16,7 @@ class BinaryReader {
   BinaryReader(ByteView bytes, ByteOrder byteOrder) : _buffer(bytes), _byteOrder(byteOrder) {}
 
   // One field: takes the next presence bit and reads a value if it is set. An absent one is zero, null or empty.
-  template <typename T>
+  template <class T>
   T Read() {
     return RawIsSerialize() ? RawRead<T>() : T{};
   }
@@ -28,7 +28,7 @@ class BinaryReader {
   std::size_t RawReadCount();
   std::string RawReadString();
   bool RawReadStruct(ISerializable& record);
-  template <typename T>
+  template <class T>
   T RawRead();
 
   // The cursor and the presence mask. A backup reads ahead without moving this reader.
@@ -57,7 +57,7 @@ class BinaryReader {
   std::uint64_t _rewound = 0;  // Bytes that records read beyond their stated size.
 };
 
-template <typename T>
+template <class T>
 T BinaryReader::RawRead() {
   if constexpr (std::same_as<T, bool>) {
     return GetUint8() != 0;

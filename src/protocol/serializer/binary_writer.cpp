@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/utils/bytes.h"
+
 namespace Serializer {
 namespace {
 
@@ -59,6 +61,8 @@ void BinaryWriter::RawWriteStruct(const ISerializable* record) {
   _flag = outerFlag;
   _order = outerOrder;
 }
+
+std::int32_t BinaryWriter::SingleToInt32Bits(float value) { return UtilsExtend::SingleToInt32Bits(value); }
 
 void BinaryWriter::Put(std::uint64_t value, std::size_t width) {
   _buffer.resize(_buffer.size() + width);

@@ -27,7 +27,7 @@ class BinaryWriter {
   void SetOrder(std::uint64_t order) { _order = order; }
 
   // One field: takes the next presence bit and writes the value if it is set.
-  template <typename T>
+  template <class T>
   void Write(const T& value) {
     if (RawIsSerialize()) RawWrite(value);
   }
@@ -37,7 +37,7 @@ class BinaryWriter {
   void RawWriteLength(std::uint64_t length);
   void RawWriteString(std::string_view text);
   void RawWriteStruct(const ISerializable* record);
-  template <typename T>
+  template <class T>
   void RawWrite(const T& value);
 
   // Fixed-width numbers in the writer's byte order.
@@ -45,7 +45,7 @@ class BinaryWriter {
   void PutUint16(std::uint16_t value) { Put(value, sizeof value); }
   void PutUint32(std::uint32_t value) { Put(value, sizeof value); }
   void PutUint64(std::uint64_t value) { Put(value, sizeof value); }
-  static std::int32_t SingleToInt32Bits(float value) { return std::bit_cast<std::int32_t>(value); }
+  static std::int32_t SingleToInt32Bits(float value);
 
  private:
   void Put(std::uint64_t value, std::size_t width);
@@ -57,7 +57,7 @@ class BinaryWriter {
   std::uint64_t _order = 1;
 };
 
-template <typename T>
+template <class T>
 void BinaryWriter::RawWrite(const T& value) {
   if constexpr (NumberKind<T>) {
     Put(std::bit_cast<BitsOf<T>>(value), sizeof(T));

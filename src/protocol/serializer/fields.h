@@ -9,11 +9,11 @@
 // calls `visit(name, field)` for each.
 #define TALVIK_FIELDS(...)                                                                                            \
   static constexpr auto kFieldNames = ::Serializer::SplitNames<::Serializer::CountNames(#__VA_ARGS__)>(#__VA_ARGS__); \
-  template <typename Visitor>                                                                                         \
+  template <class Visitor>                                                                                            \
   void VisitFields(Visitor&& visit) {                                                                                 \
     ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                          \
   }                                                                                                                   \
-  template <typename Visitor>                                                                                         \
+  template <class Visitor>                                                                                            \
   void VisitFields(Visitor&& visit) const {                                                                           \
     ::Serializer::VisitNamed(visit, kFieldNames __VA_OPT__(, ) __VA_ARGS__);                                          \
   }                                                                                                                   \
@@ -42,7 +42,7 @@ consteval std::array<std::string_view, Count> SplitNames(std::string_view list) 
   return names;
 }
 
-template <typename Visitor, typename... Fields>
+template <class Visitor, class... Fields>
 void VisitNamed([[maybe_unused]] Visitor& visit, const std::array<std::string_view, sizeof...(Fields)>& names,
                 Fields&... fields) {
   [[maybe_unused]] auto name = names.begin();

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/bytes.h"
 #include "engine/core/ordered_map.h"
+#include "foundation/utils/parse.h"
 
 // The binary object format, in which the save and every server message travel. It is positional: no names, no version.
 //
@@ -37,10 +37,7 @@ inline constexpr int kMaxVarintBytes = 8;
 inline constexpr std::size_t kMaxFields = kMaxVarintBytes * 7 - 1;  // The mask shares a varint with the not-null bit.
 
 // Bytes that end early or make no sense.
-class FormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using UtilsExtend::FormatError;
 
 // A record of the format. The three operations go through the same fields in the same order; `Record` derives them from
 // a field list.
@@ -56,21 +53,21 @@ class ISerializable {
 // The types of fields, besides plain numbers and enumerations. Texts inside collections cannot be missing and are
 // std::string. An array is encoded like a list.
 using Text = std::optional<std::string>;
-template <typename T>
+template <class T>
 using Struct = std::shared_ptr<T>;
-template <typename T>
+template <class T>
 using List = std::vector<T>;
-template <typename Key, typename Value>
+template <class Key, class Value>
 using Map = engine::OrderedMap<Key, Value>;
 
 // The same types, told apart for templates.
-template <typename T>
+template <class T>
 concept NumberKind = std::is_arithmetic_v<T> ||(std::is_enum_v<T> && sizeof(T) == sizeof(std::int32_t));
-template <typename T>
+template <class T>
 concept StructKind = std::same_as<T, Struct<typename T::element_type>>;
-template <typename T>
+template <class T>
 concept ListKind = std::same_as<T, List<typename T::value_type>>;
-template <typename T>
+template <class T>
 concept MapKind = std::same_as<T, Map<typename T::key_type, typename T::mapped_type>>;
 
 // The unsigned integer that carries the bits of a number.
@@ -81,7 +78,7 @@ using BitsOf = std::conditional_t<sizeof(T) == 1, std::uint8_t,
 
 // Whether a field is left out of its record. Texts are the oddity that peers rely on: the empty text is left out and
 // comes back missing, while a missing text is written and comes back empty.
-template <typename T>
+template <class T>
 bool IsAbsent(const T& field) {
   if constexpr (std::same_as<T, Text>) {
     return field && field->empty();

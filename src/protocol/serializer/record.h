@@ -13,7 +13,7 @@ namespace Serializer {
 //     std::int64_t Points = 0;
 //     TALVIK_FIELDS(Name, Points);
 //   };
-template <typename Derived>
+template <class Derived>
 class Record : public ISerializable {
  public:
   void Serialize(BinaryWriter& writer) const final {
@@ -21,7 +21,7 @@ class Record : public ISerializable {
   }
 
   void Deserialize(BinaryReader& reader) final {
-    Self().VisitFields([&]<typename T>(std::string_view, T& field) { field = reader.Read<T>(); });
+    Self().VisitFields([&]<class T>(std::string_view, T& field) { field = reader.Read<T>(); });
   }
 
   void Detect(BinaryWriter& writer) const final {

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "engine/ui/image.h"
-#include "foundation/utils/parse.h"
 #include "shell/resources/resources_loader.h"
 
 namespace Extend {
@@ -79,14 +78,6 @@ std::string Path(const engine::Component& component) {
   std::string path;
   for (const Node* node = &component.GetNode(); node; node = node->Parent()) path += node->name + '/';
   return path;
-}
-
-std::pair<int, int> SplitAttribute(std::string_view text) {
-  const std::vector<std::string_view> parts = UtilsExtend::Split(text, '#');
-  const auto number = [&parts](std::size_t index) {
-    return index < parts.size() ? UtilsExtend::TryParse<int>(parts[index]).value_or(0) : 0;
-  };
-  return {number(0), number(1)};
 }
 
 }  // namespace Extend

@@ -47,9 +47,6 @@ engine::Node& ClearCloneName(engine::Node& node);
 // The names from the component's node up to the root, each followed by "/".
 std::string Path(const engine::Component& component);
 
-// The two numbers of "a#b"; what is missing or no number reads as 0.
-std::pair<int, int> SplitAttribute(std::string_view text);
-
 // Runs the action for a watched ad, at most `limitCount` times a day by the game server's calendar; 0 or less is no
 // limit. The views are counted in the save, under the ad's name.
 void CreateAd(engine::Owner owner, std::string adName, int limitCount, std::function<void()> action);

@@ -1,5 +1,8 @@
 #include "protocol/net/log_push.h"
 
+#include <nlohmann/json.hpp>
+
+#include "protocol/net/logger_helper.h"
 #include "support/net_test.h"
 
 namespace LogPush {
@@ -36,6 +39,18 @@ TEST_F(LogPushTest, RetriesEverMoreSlowlyUntilTheServerTakesIt) {
   EXPECT_EQ(log.Count("send failed will retry in  10000ms,err:HTTP error 503"), 1);
   EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 8u);
   EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(LoggerHelperTest, WritesItsArgumentsAsOneJsonListUnlessSwitchedOff) {
+  test::LogCapture log;
+  for (const bool show : {false, true}) {
+    LoggerHelper::show = show;
+    LoggerHelper::Warning({"a", 1, nullptr});
+    LoggerHelper::Except(std::runtime_error("broken"), "menu/open");
+  }
+  EXPECT_EQ(log.Lines(engine::LogLevel::Warning), std::vector<std::string>{R"(["a",1,null])"});
+  EXPECT_EQ(log.Lines(engine::LogLevel::Info), std::vector<std::string>{"menu/open"});
+  EXPECT_EQ(log.TakeExceptions(), std::vector<std::string>{"broken"});
 }
 
 }  // namespace

@@ -91,5 +91,14 @@ TEST_F(ServiceProviderTest, AGiftIsPassedOnUnlessItIsRefusedOrItsOwnerIsGone) {
   EXPECT_THAT(redeem(engine::Forever()), ElementsAre(kMask, "end mask", "alert 已过期"));
 }
 
+TEST_F(ServiceProviderTest, ADamagedTokenDoesNotHoldUpRequests) {
+  SetLoginToken("abc");
+  platform::Database(folder.Path() / "saves/settings.db").Run("UPDATE protected SET value = 'tampered'");
+  GetNowSec(engine::Forever(), nullptr, false);
+  RunFrames();
+  EXPECT_EQ(server.Requests().at(0).form.at("token"), "");
+  EXPECT_EQ(log.Count("deviceTokenUser.set-aside-1"), 1);
+}
+
 }  // namespace
 }  // namespace ServiceProvider

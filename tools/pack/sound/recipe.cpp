@@ -1,7 +1,6 @@
 #include "pack/sound/recipe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -10,6 +9,7 @@
 #include "drawing/expression.h"
 #include "drawing/source_error.h"
 #include "drawing/text.h"
+#include "engine/core/parse.h"
 
 namespace pack {
 namespace {
@@ -31,7 +31,7 @@ class RecipeReader {
 
   Recipe Read(std::string_view text) {
     int number = 0;
-    for (const std::string& line : Split(text, '\n')) {
+    for (const std::string_view line : engine::Split(text, '\n')) {
       _where = fmt::format("{}:{}", _file, ++number);
       // A sharp sign inside a word belongs to a note.
       if (!line.starts_with('#')) ReadLine(line.substr(0, line.find(" #")));
@@ -41,7 +41,7 @@ class RecipeReader {
   }
 
  private:
-  void ReadLine(const std::string& line) {
+  void ReadLine(std::string_view line) {
     const auto [headText, body] = Cut(line, ':');
     const std::vector<std::string> head = Words(headText);
     if (head.empty()) return;
@@ -114,7 +114,8 @@ class RecipeReader {
       const double start = _stepSeconds * static_cast<double>(step - steps.begin());
       const double length = _stepSeconds * static_cast<double>(next - step);
       if (*step != ".") {
-        for (const std::string& note : Split(*step, '+')) Play(_voices.at(voice), Hertz(note), start, length);
+        for (const std::string_view note : engine::Split(*step, '+'))
+          Play(_voices.at(voice), Hertz(note), start, length);
       }
       step = next;
     }
@@ -142,10 +143,9 @@ class RecipeReader {
   }
 
   double Number(std::string_view text) const {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(fmt::format("\"{}\" is no number", text));
-    return value;
+    const std::optional<double> value = engine::ToNumber<double>(text);
+    if (!value) Fail(fmt::format("\"{}\" is no number", text));
+    return *value;
   }
 
   [[noreturn]] void Fail(const std::string& problem) const { throw SourceError(_where, problem); }

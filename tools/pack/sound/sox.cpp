@@ -38,7 +38,7 @@ class MemoryFile {
     Check(pwrite(_descriptor, samples.data(), size, 0) == static_cast<ssize_t>(size));
   }
 
-  template <typename Container>
+  template <class Container>
   Container Read() const {
     constexpr size_t kElementSize = sizeof(typename Container::value_type);
     Container content(lseek(_descriptor, 0, SEEK_END) / kElementSize, {});
