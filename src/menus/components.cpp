@@ -2,6 +2,7 @@
 
 #include "menus/common/chosen_hero.h"
 #include "menus/common/item_counter.h"
+#include "menus/equipment/equipage.h"
 #include "menus/levels/level_check.h"
 #include "menus/levels/level_hard_area.h"
 #include "menus/levels/level_list.h"
@@ -10,6 +11,8 @@
 #include "menus/main_menu/run_preview.h"
 #include "menus/roles/role_check.h"
 #include "menus/roles/role_list.h"
+#include "menus/settings/setting.h"
+#include "menus/talents/talent.h"
 #include "menus/welcome/login_page.h"
 #include "menus/welcome/welcome.h"
 
@@ -17,6 +20,7 @@ namespace menus {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<ChosenHero>("ChosenHero");
+  registry.Add<Equipage>("Equipage");
   registry.Add<InfoBase>("InfoBase");
   registry.Add<ItemCounter>("ItemCounter");
   registry.Add<LevelCheck>("LevelCheck");
@@ -27,6 +31,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<RoleCheck>("RoleCheck");
   registry.Add<RoleList>("RoleList");
   registry.Add<RunPreview>("RunPreview");
+  registry.Add<Setting>("Setting");
+  registry.Add<Talent>("Talent");
   registry.Add<Welcome>("Welcome");
 }
 

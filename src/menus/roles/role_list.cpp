@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils/collections.h"
-#include "foundation/utils/ui.h"
 #include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
 #include "menus/common/bonus_lines.h"
@@ -51,7 +50,7 @@ void RoleList::OpenDetail(const RoleInformation& roleInformation) {
   _detailRole = &roleInformation;
   _newRoleId = roleInformation.Id;
   _detailRoleGrade = UtilsExtend::GetValue(DataBase::GetRoleData().RoleGradeMap, roleInformation.Id);
-  UtilsExtend::UpdateDetailCanvasGroup(_detail->Get<CanvasGroup>(), true);
+  _detail.Show();
 
   const Node& info = _detail->Get("Info");
   const bool isOwned = RoleCheck::IsOwned(roleInformation);
@@ -68,7 +67,7 @@ void RoleList::OpenDetail(const RoleInformation& roleInformation) {
   info.Get<Image>("Skill/Info/Icon").sprite = MenuArt::SkillIcon(skill.Icon);
 }
 
-void RoleList::CloseDetail() { UtilsExtend::UpdateDetailCanvasGroup(_detail->Get<CanvasGroup>(), false); }
+void RoleList::CloseDetail() { _detail.Hide(); }
 
 void RoleList::UpdateAttribute() {
   const Node& info = _detail->Get("Info");
@@ -102,22 +101,20 @@ std::vector<std::string> RoleList::GetAttributeStrList(const PlanTable::RoleUpgr
 }
 
 void RoleList::OnCreate() {
-  _detail = GetNode().Get("Detail");
+  _detail = MenuWindow(GetNode().Get("Detail"));
   for (const RoleInformation* role : ConfigManager::GetConfigList<RoleInformation>()) {
     auto& card = GetNode().Get<RoleCheck>(std::to_string(role->Id));
     _roleChecks[role->Id] = card;
     card.Init(*role, *this);
     Utils::Btn(this, card.GetNode(), [this, role] { OpenDetail(*role); });
   }
-  CloseDetail();
 
   const auto chosen = _roleChecks.find(DataBase::GetRoleData().CheckRoleIndex);
   (chosen == _roleChecks.end() ? _roleChecks.begin() : chosen)->second->UpdateCombatStatus(true);
 
-  Utils::Btn(this, *_detail, [this] { CloseDetail(); });
-  Utils::Btn(this, _detail->Get("Info/Quit"), [this] { CloseDetail(); });
-  Utils::Btn(this, _detail->Get("Info/CombatBtn"), [this] { Fight(); });
-  Utils::Btn(this, _detail->Get("Info/Btn"), [this] { Upgrade(); });
+  _detail.BindClosing(this, "Info/Quit", [this] { CloseDetail(); });
+  _detail.BindButton(this, "Info/CombatBtn", [this] { Fight(); });
+  _detail.BindButton(this, "Info/Btn", [this] { Upgrade(); });
 }
 
 void RoleList::Upgrade() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "gamedata/tables/hero_rows.h"
+#include "menus/common/menu_window.h"
 
 class RoleCheck;
 
@@ -36,7 +37,7 @@ class RoleList final : public engine::Component {
   std::map<int, engine::Ref<RoleCheck>> _roleChecks;
   const PlanTable::RoleInformation* _thisCheckRole = nullptr;
 
-  engine::Ref<engine::Node> _detail;
+  MenuWindow _detail;
   const PlanTable::RoleInformation* _detailRole = nullptr;
   int _detailRoleGrade = 0;  // 0 when it is not owned.
   int _newRoleId = kNoRole;  // Whom the fight button would choose.

@@ -65,18 +65,19 @@ std::string LoginToken() {
 void SetLoginToken(std::string_view token) { PlayerCache::StoreInSettings(kTokenKey, token); }
 
 void GetGiftCode(engine::Owner owner, std::string code,
-                 std::function<void(const ServiceData::ResGiftCodeReward&)> callback) {
+                 std::function<void(const ServiceData::ResGiftCodeReward&)> callback, std::function<void()> onFailure) {
   SendDataToServer<ServiceData::ReqGiftCodeReward, ServiceData::ResGiftCodeReward>(
       owner, Url::GiftCodeReward, [&](auto& request) { request.Code = code; },
-      [callback = std::move(callback)](const auto& response) {
-        if (!response) return;
-        if (response->Msg && !response->Msg->empty()) {
+      [callback = std::move(callback), onFailure](const auto& response) {
+        if (!response) {
+          if (onFailure) onFailure();
+        } else if (response->Msg && !response->Msg->empty()) {
           Ui().Alert(*response->Msg);
         } else if (callback) {
           callback(*response);
         }
       },
-      true);
+      true, onFailure);
 }
 
 void GetFormTodayCount(engine::Owner owner, std::int64_t sec, std::function<void(int)> callback) {
@@ -103,7 +104,7 @@ void UrlRequest(engine::Owner owner, std::string_view path, FormFiller dataField
 }
 
 void SendRecord(engine::Owner owner, Url id, const Serializer::ISerializable* request, AnswerHandler onAnswer,
-                bool loading) {
+                bool loading, std::function<void()> onFailure) {
   const engine::Device& device = engine::TheDevice();
   engine::WebForm form;
   if (request) form.AddField("data", UtilsExtend::ToBase64(Serializer::Proto::Marshal(request)));
@@ -111,16 +112,21 @@ void SendRecord(engine::Owner owner, Url id, const Serializer::ISerializable* re
   form.AddField("version", std::to_string(UtilsExtend::FindDigit(device.application.version)));
   form.AddField("token", LoginToken());
 
-  const auto answered = [id, onAnswer = std::move(onAnswer)](const std::string& answer) {
+  const auto giveUp = [owner, onFailure = std::move(onFailure)] {
+    if (owner && onFailure) onFailure();
+  };
+  const auto answered = [id, onAnswer = std::move(onAnswer), giveUp](const std::string& answer) {
     try {
-      onAnswer(UtilsExtend::Base64ToBytes(answer));
+      return onAnswer(UtilsExtend::Base64ToBytes(answer));
     } catch (const UtilsExtend::FormatError& error) {
       engine::LogError(fmt::format("cannot read the answer to request {}: {}", static_cast<int>(id), error.what()));
     }
+    giveUp();
   };
-  const auto failed = [](const std::string& error) {
+  const auto failed = [giveUp](const std::string& error) {
     engine::LogError(error);
     Ui().Fly("服务器链接失败，请稍后重试");
+    giveUp();
   };
   PostRequest(
       fmt::format("gameRequest/{}", static_cast<int>(id)), [form](engine::WebForm& empty) { empty = form; },

@@ -27,8 +27,10 @@ std::string LoginToken();
 void SetLoginToken(std::string_view token);
 
 // The game's own requests. An answer without a record calls nothing, and a gift code's refusal is shown as an alert.
+// `onFailure` runs when a gift code's request fails, or its answer holds no record that can be read.
 void GetGiftCode(engine::Owner owner, std::string code,
-                 std::function<void(const ServiceData::ResGiftCodeReward&)> callback);
+                 std::function<void(const ServiceData::ResGiftCodeReward&)> callback,
+                 std::function<void()> onFailure = {});
 void GetFormTodayCount(engine::Owner owner, std::int64_t sec, std::function<void(int dayNumber)> callback);
 void CheckAdWatched(engine::Owner owner, std::function<void(bool watched)> callback);
 void GetNowSec(engine::Owner owner, std::function<void(std::int64_t unixSeconds)> callback, bool needLoading);
@@ -38,10 +40,10 @@ void UrlRequest(engine::Owner owner, std::string_view path, UtilsExtend::FormFil
                 UtilsExtend::TextCall returnCall, UtilsExtend::TextCall errorCall);
 
 // A typed request whose records are already bytes. The answer handler gets none for an empty answer, and what it throws
-// while decoding is logged.
+// while decoding is logged. `onFailure` follows that, or a failed request.
 using AnswerHandler = std::function<void(engine::ByteView)>;
 void SendRecord(engine::Owner owner, ServiceData::Url id, const Serializer::ISerializable* request,
-                AnswerHandler onAnswer, bool loading);
+                AnswerHandler onAnswer, bool loading, std::function<void()> onFailure = {});
 
 template <class Response>
 using ResponseHandler = std::function<void(Serializer::Struct<Response>)>;
@@ -50,14 +52,14 @@ using ResponseHandler = std::function<void(Serializer::Struct<Response>)>;
 // an answer without a record.
 template <class Request, class Response>
 void SendDataToServer(engine::Owner owner, ServiceData::Url id, const std::function<void(Request&)>& filler,
-                      ResponseHandler<Response> handler, bool loading) {
+                      ResponseHandler<Response> handler, bool loading, std::function<void()> onFailure = {}) {
   Request request;
   if (filler) filler(request);
   const auto decode = [handler = std::move(handler)](engine::ByteView answer) {
     auto response = answer.empty() ? nullptr : Serializer::Proto::Unmarshal<Response>(answer);
     if (handler) handler(std::move(response));
   };
-  SendRecord(owner, id, filler ? &request : nullptr, decode, loading);
+  SendRecord(owner, id, filler ? &request : nullptr, decode, loading, std::move(onFailure));
 }
 
 // The same with no request record.

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "gamedata/equip_slot.h"
+#include "gamedata/tables/equipment_rows.h"
+
+// The equipment panel: the backpack beside the worn slots, with windows to wear or sell one piece, to sell many, and to
+// make two into a better one. It answers what the player owns and leaves each part of the screen to a collaborator.
+//
+// From its creation on, the run state has the worn pieces and the gold label.
+class Equipage final : public engine::Component {
+ public:
+  using Type = EquipSlot;
+  static Type GetType(int stdMode) { return EquipSlots::GetType(stdMode); }
+  static Type GetType(std::string_view name) { return EquipSlots::GetType(name); }
+
+  // One owned piece.
+  struct EquipDate {
+    // Lists put the highest first: by tier, then by slot, then by id.
+    int ItemPoint() const { return Equip->Backdrop * 1000 + Equip->StdMode * 100 + Equip->Id; }
+
+    std::string Key;
+    const PlanTable::Equip* Equip = nullptr;
+  };
+
+  class Grid;
+  class Info;
+  class Detail;
+  class UnpickPage;
+  class SynthPage;
+
+  Equipage();
+  ~Equipage() override;
+
+  // The owned pieces that have a table row, in order; on request without the worn ones, or those without a recipe.
+  static std::vector<EquipDate> GetEquipageList(bool isExcludeUsed, bool isSynth);
+  static bool IsUsed(const std::string& key);
+
+  // The summed bonuses of some pieces, one to a line.
+  static std::string GetAttributeStr(std::span<const PlanTable::Equip* const> equips);
+
+  // Refills the backpack.
+  void InitList();
+
+  // The worn slots, which `val` shows, and their bonuses on the other side.
+  void InitInfo();
+  void RefreshUsedEquipage();
+  void OpenInfoPage(bool val);
+
+  // The window of one piece.
+  void InitDetailWindow();
+  void OpenDetailWindow(const std::string& key, const PlanTable::Equip& equip);
+  void RefreshDetail();
+
+  // The batch sale.
+  void InitUnpickPage();
+  void RefreshUnpickPageCheckContent();
+  void RefreshUnpickPageUnCheckContent();
+  void CloseUnpickPage();
+
+  // Synthesis. UpdateSynthField chooses the piece and its twin, or drops the pair; `range` is the roll, 1 to 100.
+  void InitSynthPage();
+  void InitSynthField();
+  void RefreshSynthPageUnCheckContent();
+  void UpdateSynthField(const std::string& key, const PlanTable::Equip& equip, bool isAdd);
+  void SynthEquipage(int range);
+
+  int addSynthCoefficient = 0;  // By how many percent an ad has raised the chance of the next synthesis.
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { InitList(); }
+
+  void FillBackpackCell(engine::Node& cell, const EquipDate* piece);
+
+  std::unique_ptr<Grid> _backpack;
+  std::unique_ptr<Info> _info;
+  std::unique_ptr<Detail> _detail;
+  std::unique_ptr<UnpickPage> _unpickPage;
+  std::unique_ptr<SynthPage> _synthPage;
+};

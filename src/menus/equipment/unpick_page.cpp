@@ -1,0 +1,78 @@
+#include "menus/equipment/unpick_page.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/core.h>
+
+#include "engine/ui/text.h"
+#include "foundation/utils/nodes.h"
+#include "menus/equipment/pieces.h"
+#include "shell/ui/utils.h"
+
+Equipage::UnpickPage::UnpickPage(Equipage& screen)
+    : _screen(screen),
+      _window(screen.GetNode().Get("UnpickPage")),
+      _grid(_window->Get("Bg/UnCheckContent"), Grid::kFewestChoiceRows,
+            [this](engine::Node& cell, const EquipDate* piece) {
+              Grid::FillChoice(_screen, cell, piece, _chosen, std::bind_front(&UnpickPage::Choose, this));
+            }) {
+  Utils::Btn(screen, screen.GetNode().Get("List/UnpickBtn"), [this] { Open(); });
+  _window.BindClosing(screen, "Bg/QuitBtn", [this] { Close(); });
+  _window.BindButton(screen, "Bg/BatchAddBtn", [this] { FillUp(); });
+  _window.BindButton(screen, "Bg/SellBtn", [this] { Sell(); });
+}
+
+void Equipage::UnpickPage::ListCandidates() { _grid.Show(GetEquipageList(/*isExcludeUsed=*/true, /*isSynth=*/false)); }
+
+void Equipage::UnpickPage::ShowChoice() {
+  for (int place = 0; place < kPlaces; ++place) {
+    UtilsExtend::ReloadViewListWithOldChild(_window->Get("Bg/CheckContent"), place, [&](engine::Node& cell) {
+      Pieces::Show(cell, place < std::ssize(_chosen) ? _chosen[place].Equip : nullptr);
+    });
+  }
+  _window->Get<engine::Text>("Bg/Count").SetText(fmt::format("已选 {}/{}", _chosen.size(), kPlaces));
+  _window->Get<engine::Text>("Bg/Price").SetText(fmt::format("可得 {}", Pieces::Price(_chosen)));
+}
+
+void Equipage::UnpickPage::Close() {
+  _chosen.clear();
+  _screen.InitList();
+  _window.Hide();
+}
+
+void Equipage::UnpickPage::Open() {
+  ShowChoice();
+  ListCandidates();
+  _window.Show();
+}
+
+void Equipage::UnpickPage::Choose(const EquipDate& piece, bool isAdd) {
+  if (isAdd) {
+    Add(piece);
+  } else {
+    std::erase_if(_chosen, [&](const EquipDate& chosen) { return chosen.Key == piece.Key; });
+  }
+  ShowChoice();
+  _grid.Redraw();
+}
+
+void Equipage::UnpickPage::FillUp() {
+  for (const EquipDate& piece : _grid.Listed()) Add(piece);
+  ShowChoice();
+  _grid.Redraw();
+}
+
+void Equipage::UnpickPage::Add(const EquipDate& piece) {
+  if (std::ssize(_chosen) < kPlaces && std::ranges::count(_chosen, piece.Key, &EquipDate::Key) == 0) {
+    _chosen.push_back(piece);
+  }
+}
+
+void Equipage::UnpickPage::Sell() {
+  if (const std::int64_t gold = Pieces::Price(_chosen); gold > 0) Pieces::Pay(gold);
+  Pieces::Remove(_chosen);
+  _chosen.clear();
+  ShowChoice();
+  ListCandidates();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "menus/common/menu_window.h"
+#include "menus/equipment/grid.h"
+
+// The batch sale: up to 18 unworn pieces are chosen from a grid, and sold at once.
+class Equipage::UnpickPage {
+ public:
+  explicit UnpickPage(Equipage& screen);
+
+  // Fill the grid, and the places of the chosen pieces.
+  void ListCandidates();
+  void ShowChoice();
+
+  // Forgets the choice.
+  void Close();
+
+ private:
+  static constexpr int kPlaces = 18;
+
+  void Open();
+  void Choose(const EquipDate& piece, bool isAdd);
+  void FillUp();
+  void Add(const EquipDate& piece);
+  void Sell();
+
+  Equipage& _screen;
+  MenuWindow _window;
+  std::vector<EquipDate> _chosen;
+  Grid _grid;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace ServiceData {
+struct ResGiftCodeReward;
+}
+
+// The settings panel: the two volumes, a daily gift for an ad, gift codes, and the way out of the game.
+class Setting final : public engine::Component {
+ public:
+  // Grants the rewards of a gift code and lists them in one message. What it does not understand is skipped.
+  static void AddItem(const ServiceData::ResGiftCodeReward& res);
+
+ private:
+  void OnCreate() override;
+
+  void BindVolumes();
+
+  // False keeps the input box open.
+  bool Redeem(const std::string& code);
+};
