@@ -4,6 +4,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle_manifest.h"
+#include "engine/core/files.h"
 #include "engine/core/service.h"
 #include "engine/scene/template.h"
 
@@ -30,6 +31,13 @@ float WavSeconds(ByteView wav) {
 Ref<Bundle> Bundle::Open(std::string_view name, Bytes file) {
   std::unique_ptr<Bundle> bundle(new Bundle(name, std::move(file)));
   return *Service<BundleStore>().open.emplace_back(std::move(bundle));
+}
+
+Ref<Bundle> Bundle::OpenFile(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::optional<Bytes> file = ReadBytes(path);
+  if (!file) throw BundleError(BundleError::Reason::NotABundle, name, "cannot read " + path);
+  return Open(name, std::move(*file));
 }
 
 Bundle::Bundle(std::string_view name, Bytes file) : _name(name), _file(std::make_shared<Bytes>(std::move(file))) {

@@ -20,6 +20,9 @@ class Bundle final : public Object {
   // else throws BundleError. A bundle of that name may be open already: templates then take their assets from this one.
   static Ref<Bundle> Open(std::string_view name, Bytes file);
 
+  // The same for a file that is named like its bundle.
+  static Ref<Bundle> OpenFile(const std::string& path);
+
   const std::string& Name() const { return _name; }
 
   // The paths of its assets, in order, as their sources spell them.

@@ -17,6 +17,7 @@ class BundleError : public std::runtime_error {
     Damaged,       // Cut short, or otherwise out of shape.
     BadSignature,  // Altered, or signed with another key.
     WrongName,     // Sound, but not the bundle that was asked for.
+    WrongVersion,  // Its hash or its checksum is not the one that was asked for.
   };
 
   BundleError(Reason reason, std::string_view bundle, std::string_view detail);

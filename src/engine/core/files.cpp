@@ -9,14 +9,24 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+namespace {
+
+template <class Content>
+std::optional<Content> Read(const fs::path& path) {
   std::error_code error;
   const uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
-  std::string content(size, 0);
-  if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+  Content content(size, 0);
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream.read(reinterpret_cast<char*>(content.data()), std::ssize(content))) return std::nullopt;
   return content;
 }
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) { return Read<std::string>(path); }
+
+std::optional<Bytes> ReadBytes(const fs::path& path) { return Read<Bytes>(path); }
 
 void WriteFile(const fs::path& path, std::string_view content) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_manifest.h"
+#include "hotupdate/update/loading.h"
+#include "hotupdate/update/update_manifest.h"
+
+namespace ScriptBridge {
+
+// One run of the update. It compares the download server's manifest with the shipped and the stored one, and opens and
+// registers every bundle of the newest: from the cache, from the shipped folder or from the server. A step that fails
+// is tried again without limit. docs/updates.md has the decision as a table. The driver must outlive its tasks.
+class AssetBundleUpdate {
+ public:
+  using Manifest = ScriptBridge::UpdateManifest;
+  using ErrorCallback = std::function<void(const std::string& error)>;
+
+  // Each may be empty.
+  struct Callbacks {
+    std::function<void(const LoadingItem&)> onUpdate;  // After each bundle.
+    std::function<void()> onComplete;                  // Once, when the last bundle of the last phase is open.
+    ErrorCallback onException;                         // For each failure that the player should decide on.
+  };
+
+  // The address is HOST:PORT and a path; the folder is the URL of the shipped data.
+  AssetBundleUpdate(std::string_view remoteAddress, std::string_view localFolder);
+  void SetRemoteAddress(std::string_view remoteAddress);
+  void SetLocalPath(std::string_view localFolder);
+
+  // The whole update, and its phase that opens the shipped bundles.
+  engine::Task Start(Callbacks callbacks);
+  engine::Task LoadLocalPackage(Manifest manifest, Callbacks callbacks);
+
+  // The server: its root, this platform's folder in that, and there the folder of the bundles and the manifest.
+  std::string RemoteAddress;
+  std::string RemoteAssetAddress;
+  std::string RemoteAssetBundle;
+  std::string RemoteAssetBundleConfig;
+
+  // The shipped manifest.
+  std::string UpdateManifest;
+
+  // While this is set and gives false, a failed step waits.
+  std::function<bool()> TryContinue;
+
+ private:
+  using BundleRef = engine::Ref<engine::Bundle>;
+  using BundleQueue = FixedLoading<UpdateItem, BundleRef>;
+  using OnBundle = std::function<void(BundleRef)>;
+
+  static BundleQueue CreateFixedLoading(const Manifest& manifest, const Callbacks& callbacks,
+                                        OnHandle<UpdateItem, BundleRef> handler);
+
+  // The steps. What they take by reference belongs to the task that awaits them.
+  engine::Task LoadConfig(std::string url, ErrorCallback onException, Manifest& result);
+  engine::Task LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
+  engine::Task LoadCachePackage(const Manifest& stored, const Manifest& remote, Callbacks callbacks, bool& isWhole);
+  engine::Task LoadRemotePackage(const Manifest& remote, Callbacks callbacks);
+  engine::Task LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
+                                const Manifest& manifest);
+  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException);
+  engine::Task Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
+
+  // Logs a failure, reports it, and waits until the step may be tried again.
+  engine::Task AwaitRetry(std::string error, ErrorCallback onException);
+};
+
+}  // namespace ScriptBridge
