@@ -47,7 +47,7 @@ void Play(const app::Options& options) {
   const auto& display = engine::Provide<engine::Display>(std::make_unique<platform::WindowDisplay>());
   engine::Provide<engine::InputDevice>(std::make_unique<platform::SdlInput>());
   engine::Provide<engine::SoundOutput>(platform::OpenSoundOutput());
-  app::LoadFirstScene(options);
+  app::LoadFirstScene();
 
   for (FramePacer pacer; !interrupted && !engine::App().quitRequested; pacer.AwaitNextFrame(display)) game.RunFrame();
   if (!engine::App().failure.empty()) throw std::runtime_error(engine::App().failure);

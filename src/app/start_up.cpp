@@ -3,7 +3,6 @@
 #include "app/components.h"
 #include "app/configured_settings.h"
 #include "engine/assets/bundle.h"
-#include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "platform/display/true_type_font.h"
 #include "platform/java/desktop_java.h"
@@ -40,12 +39,6 @@ void ProvideStandIns(const BuildSettings& settings) {
   Provide<engine::MinorProtection, platform::DesktopMinorProtection>();
 }
 
-engine::Ref<engine::Bundle> OpenShipped(const std::filesystem::path& file) {
-  const std::optional<std::string> content = engine::ReadFile(file);
-  if (!content) throw std::runtime_error("cannot read " + file.string());
-  return engine::Bundle::Open(file.filename().string(), engine::Bytes(content->begin(), content->end()));
-}
-
 }  // namespace
 
 void ProvideServices(const Options& options) {
@@ -68,12 +61,11 @@ void ProvideServices(const Options& options) {
   Provide<engine::HttpClient, platform::CurlHttp>();
 }
 
-void LoadFirstScene(const Options& options) {
-  for (const auto& file : std::filesystem::directory_iterator(options.ShippedFolder() / "AssetBundles")) {
-    ScriptBridge::HUResources::AddAssetBundle(OpenShipped(file));
-  }
+// The scenes' bundle is not registered: it only has to hold the first scene, whose update opens all bundles.
+void LoadFirstScene() {
+  engine::Bundle::OpenFile(ScriptBridge::HUResources::AssetBundleFolder() + "/scenes_p");
   engine::TheScene().buildOrder = {"Update", "Game"};
-  engine::TheScene().Load("Game");
+  engine::TheScene().Load(0);
 }
 
 }  // namespace app

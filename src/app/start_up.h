@@ -10,6 +10,6 @@ namespace app {
 void ProvideServices(const Options& options);
 
 // Asks for the first scene, which the next frame creates.
-void LoadFirstScene(const Options& options);
+void LoadFirstScene();
 
 }  // namespace app

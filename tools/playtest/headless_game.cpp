@@ -65,7 +65,7 @@ HeadlessGame::HeadlessGame(Setup setup) : _options(std::move(setup.game)) {
   engine::Provide<engine::Display>(std::make_unique<platform::HeadlessDisplay>()).size = setup.size;
   if (setup.save) engine::Service<engine::Settings>().Protected().SetText(DataBase::roleDataKey, *setup.save);
   if (setup.beforeFirstScene) setup.beforeFirstScene();
-  app::LoadFirstScene(_options);
+  app::LoadFirstScene();
   RunFrame();
 }
 

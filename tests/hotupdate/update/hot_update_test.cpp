@@ -1,0 +1,258 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/ports/http.h"
+#include "engine/ui/image.h"
+#include "hotupdate/support/update_game_test.h"
+#include "platform/net/curl_http.h"
+#include "shell/resources/hu_resources.h"
+
+namespace ScriptBridge {
+namespace {
+
+namespace fs = std::filesystem;
+using test::UpdateServer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+using Lines = std::vector<std::string>;
+
+// The real client, but one that lets frames run while a request is in flight, and gives a stalled one up after so long.
+class HastyHttp final : public engine::HttpClient {
+ public:
+  std::unique_ptr<engine::HttpTransfer> Send(const engine::HttpRequest& request) override {
+    engine::HttpRequest hasty = request;
+    if (request.stallSeconds > 0 && request.url.ends_with(stallingPath)) hasty.stallSeconds = 0.1f;
+    return _real.Send(hasty);
+  }
+  void Pump() override { _real.Pump(); }
+  bool HasRequestsInFlight() const override { return _real.HasRequestsInFlight(); }
+  void WaitForRequests() override {
+    if (waits) _real.WaitForRequests();
+  }
+
+  std::string stallingPath = "none";
+  bool waits = true;
+
+ private:
+  platform::CurlHttp _real;
+};
+
+class HotUpdateTest : public test::UpdateGameTest {
+ protected:
+  // Boots, and gives the lines that tell which way the update went.
+  Lines BootAndTellWay() {
+    const std::size_t before = log.Lines(engine::LogLevel::Info).size();
+    Boot();
+    Lines lines = log.Lines(engine::LogLevel::Info);
+    lines.erase(lines.begin(), lines.begin() + before);
+    std::erase_if(lines,
+                  [](const std::string& line) { return line != "ClearCache" && !line.starts_with("Load From"); });
+    return lines;
+  }
+
+  HastyHttp& LaunchHasty() {
+    Launch();
+    return engine::Provide<engine::HttpClient>(std::make_unique<HastyHttp>());
+  }
+
+  // Puts a bundle that the game does not have on the server, as a newer version.
+  void OfferExtraBundle(const std::string& file) {
+    UpdateManifest manifest = Numbered(+1);
+    manifest.Items["extra_p"] = {"extra_p", engine::BundleHash(file), engine::BundleChecksum(file), std::ssize(file)};
+    server.SetManifest(manifest);
+    server.http.Serve(UpdateServer::BundlePath("extra_p"), {file});
+  }
+
+  void PublishAPicture() {
+    server.Publish(
+        {{"Image_p/Option/map01.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="7" height="7"></svg>)"}});
+  }
+  static bool HasThePicture() { return HUResources::Load<engine::Sprite>("Image_p/Option/map01")->size.x == 7; }
+
+  Lines AllBundles() const {
+    Lines names;
+    for (const auto& [name, item] : shipped.Items) names.push_back(name);
+    return names;
+  }
+
+  const std::string picturePath = UpdateServer::BundlePath("image_p");
+};
+
+// Versions are counted from the shipped one.
+struct Decision {
+  const char* name;
+  std::optional<int> stored;
+  int remote;
+  Lines way;
+  bool downloadsAll;
+  int storedAfterwards;
+};
+
+void PrintTo(const Decision& decision, std::ostream* out) { *out << decision.name; }
+
+class DecisionTest : public HotUpdateTest, public testing::WithParamInterface<Decision> {};
+
+TEST_P(DecisionTest, TakesTheNewestBundlesAndRemembersThem) {
+  const Decision& decision = GetParam();
+  if (decision.stored) {
+    Boot();
+    Store(Numbered(*decision.stored).ToJson());
+  }
+  server.SetManifest(Numbered(decision.remote));
+
+  EXPECT_EQ(BootAndTellWay(), decision.way);
+  EXPECT_EQ(server.TakeFetched(), decision.downloadsAll ? AllBundles() : Lines());
+  EXPECT_EQ(Stored(), Numbered(decision.storedAfterwards).ToJson());
+  EXPECT_EQ(log.Count("Failed"), 0);
+  Lines registered;
+  for (const auto& bundle : HUResources::Backup()) registered.push_back(bundle->Name());
+  EXPECT_THAT(registered, UnorderedElementsAreArray(AllBundles()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DecisionTest,
+    testing::Values(Decision{"FirstStart", std::nullopt, 0, {"Load From Local"}, false, 0},
+                    Decision{"FirstStartWithNewerServer", std::nullopt, +1, {"Load From Remote"}, false, +1},
+                    Decision{"NewerGame", -1, -1, {"ClearCache", "Load From Local"}, false, 0},
+                    Decision{"NewerGameAndNewerServer", -1, +1, {"ClearCache", "Load From Remote"}, true, +1},
+                    Decision{"NothingNew", +2, +1, {"Load From Cache"}, false, +2},
+                    Decision{"NewerServer", 0, +1, {"Load From Remote"}, false, +1}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(HotUpdateTest, AChangedPictureCostsOneDownload) {
+  Boot();
+  EXPECT_FALSE(HasThePicture());
+  PublishAPicture();
+  for (const Lines& fetched : {Lines{"image_p"}, Lines{}}) {
+    Boot();
+    EXPECT_TRUE(HasThePicture());
+    EXPECT_EQ(server.TakeFetched(), fetched);
+  }
+}
+
+TEST_F(HotUpdateTest, TheBarFollowsTheBundles) {
+  Launch();
+  const engine::Ref<engine::Image> bar = game->Until("pgsDownloader/val").Get<engine::Image>();
+  std::map<float, std::string> seen;
+  for (; bar; game->RunFrame()) seen[bar->fillAmount] = game->Read("txtProgress");
+  const float step = 1.f / shipped.Items.size();
+  EXPECT_EQ(seen[step], fmt::format("加载中 {:.1f}%", 100 * step));
+  EXPECT_GT(seen.size(), 3);
+}
+
+TEST_F(HotUpdateTest, EachBadDownloadShowsTheDialogAndOkTriesAgainOnce) {
+  PublishAPicture();
+  const std::string file = server.BundleFile("image_p");
+  std::string altered = file;
+  altered[file.size() / 2] ^= 1;
+
+  HastyHttp& http = LaunchHasty();
+  for (const test::HttpServer::Answer& answer :
+       std::vector<test::HttpServer::Answer>{{.status = 404},
+                                             {file.substr(0, 1000)},
+                                             {.body = file, .cutAfter = 1000},
+                                             {altered},
+                                             {.body = file, .stallAfter = 1000}}) {
+    server.http.Serve(picturePath, answer);
+    if (answer.stallAfter) http.stallingPath = picturePath;
+    if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
+    game->Until("Dialog");
+    game->Wait(1);
+    EXPECT_THAT(server.TakeFetched(), ElementsAre("image_p"));
+    EXPECT_THAT(engine::BundleCache::Versions("image_p"), ElementsAre(shipped.Items.at("image_p").GetHash()));
+    EXPECT_EQ(Stored(), "");
+  }
+
+  http.stallingPath = "none";
+  server.Restore(picturePath);
+  Play("tap Dialog/btnOk\n until WelcomePage");
+  EXPECT_TRUE(HasThePicture());
+}
+
+TEST_F(HotUpdateTest, AForeignBundleShowsTheDialogAndCancelQuits) {
+  OfferExtraBundle(engine::SigningKey::Generate().Seal("extra_p", engine::WriteEntries({})));
+  Launch();
+  Play("until Dialog\n tap Dialog/btnCancel");
+  EXPECT_TRUE(game->HasQuit());
+  EXPECT_GT(log.Count("signed with another key"), 0);
+}
+
+TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
+  Launch();
+  for (const test::HttpServer::Answer& answer :
+       std::vector<test::HttpServer::Answer>{{.status = 500}, {"<html>Please log in to the hotel's network"}}) {
+    server.http.Serve(UpdateServer::kManifestPath, answer);
+    if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
+    game->Until("Dialog");
+  }
+  EXPECT_EQ(log.Count("the hotel's network"), 1);
+  server.Restore(UpdateServer::kManifestPath);
+  Play("tap Dialog/btnOk\n until WelcomePage");
+}
+
+TEST_F(HotUpdateTest, AnInterruptedDownloadIsMadeAgainAtTheNextStart) {
+  Boot();
+  PublishAPicture();
+  server.http.Serve(picturePath, {.body = server.BundleFile("image_p"), .stallAfter = 1000});
+  LaunchHasty().waits = false;
+  const auto isHalfWay = [&] {
+    return game->FindShown("txtSpeed") && game->Read("txtSpeed").find("(1000/") != std::string::npos;
+  };
+  ASSERT_TRUE(game->RunUntil(isHalfWay, /*limitSeconds=*/1e5));
+
+  server.Restore(picturePath);
+  Boot();
+  EXPECT_TRUE(HasThePicture());
+}
+
+TEST_F(HotUpdateTest, TheServerReplacesADeletedCache) {
+  Boot();
+  fs::remove_all(setup.game.CacheFolder());
+  EXPECT_EQ(BootAndTellWay(), Lines{"Load From Cache"});
+  EXPECT_EQ(server.TakeFetched(), AllBundles());
+
+  fs::remove_all(setup.game.CacheFolder());
+  server.http.Serve(picturePath, {.status = 503});
+  Launch();
+  game->Until("Dialog");
+  server.Restore(picturePath);
+  Play("tap Dialog/btnOk\n until WelcomePage");
+}
+
+TEST_F(HotUpdateTest, ACacheThatNobodyCanReplaceIsGivenUp) {
+  // What a newer build with another key leaves behind.
+  Boot();
+  UpdateManifest foreign = Numbered(+5);
+  const auto otherKey = engine::SigningKey::Generate();
+  for (const std::string& name : AllBundles()) {
+    const std::string file = otherKey.Seal(name, engine::WriteEntries({}));
+    foreign.Items[name] = {name, engine::BundleHash(file), engine::BundleChecksum(file), std::ssize(file)};
+    engine::BundleCache::Store({name, foreign.Items[name].GetHash()}, file);
+  }
+  Store(foreign.ToJson());
+
+  EXPECT_THAT(BootAndTellWay(), ElementsAre("Load From Cache", "ClearCache", "Load From Local"));
+  EXPECT_EQ(Stored(), shipped.ToJson());
+  EXPECT_THAT(server.TakeFetched(), IsEmpty());
+}
+
+TEST_F(HotUpdateTest, AStoredTextThatIsNoManifestCountsAsEmpty) {
+  setup.beforeFirstScene = [] { Store("{\"Version\": 9"); };
+  EXPECT_EQ(BootAndTellWay(), Lines{"Load From Local"});
+  EXPECT_EQ(Stored(), shipped.ToJson());
+}
+
+TEST_F(HotUpdateTest, AMissingShippedBundleIsAskedOfTheServerUntilItComes) {
+  ShipWithout("AssetBundles/image_p");
+  server.http.Serve(picturePath, {.status = 503});
+  Launch();
+  game->Wait(1);
+  EXPECT_FALSE(game->FindShown("Dialog"));
+  EXPECT_THAT(server.TakeFetched().size(), testing::AllOf(testing::Gt(1), testing::Lt(60)));
+  server.Restore(picturePath);
+  game->Until("WelcomePage");
+}
+
+}  // namespace
+}  // namespace ScriptBridge
