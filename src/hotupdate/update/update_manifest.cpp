@@ -30,7 +30,7 @@ void WriteSetting(std::string_view text) {
 
 std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view json) {
   try {
-    const Json root = Json::parse(json);
+    const Json root = UtilsExtend::ParseJson(json);
     UpdateManifest manifest{.Version = FromJson<int>(root.at("Version"))};
     for (const auto& [name, member] : root.at("Items").get_ref<const Json::object_t&>()) {
       UpdateItem item = ItemOf(member);
