@@ -79,13 +79,8 @@ bool LoadPrefab(BundleRef bundle, std::string_view name, engine::Node& parent) {
   const auto screen = bundle->Load<engine::Template>(Join(ScriptLoader::PrefabPackage, name));
   if (!screen) return false;
   CallRegistry("AddAssetBundle", ToValues(bundle));
-  try {
-    engine::Node::Instantiate(screen->Root(), &parent);
-    return true;
-  } catch (const engine::TemplateError& error) {
-    engine::LogError(error.what());
-    return false;
-  }
+  engine::Node::Instantiate(screen->Root(), &parent);
+  return true;
 }
 
 Task LoadPackage(std::string name, BundleRef& bundle) {
@@ -116,7 +111,11 @@ Task LoadCache(std::string name, const UpdateManifest& stored, BundleRef& bundle
 // Offers the completion the cached package, if there is a manifest of the cache, and failing that the shipped one.
 Task OfferPackage(std::string name, const std::optional<UpdateManifest>& stored, Completion completion, bool& isTaken) {
   const auto offer = [&](BundleRef bundle) {
-    isTaken = bundle && completion(bundle);
+    try {
+      isTaken = bundle && completion(bundle);
+    } catch (const std::exception& error) {
+      engine::LogError(error.what());  // A bad update must not keep the game from reaching the one that mends it.
+    }
     if (bundle && !isTaken) bundle->Unload(/*destroyLoaded=*/true);
   };
   BundleRef bundle;

@@ -59,6 +59,14 @@ TEST_F(ScriptLoaderTest, DownloadedScriptsThatAreOfNoUseGiveWayToTheShippedOnes)
   EXPECT_GT(log.Count("加载程序集失败"), 0);
 }
 
+TEST_F(ScriptLoaderTest, CachedScriptsThatRaiseDoNotStopTheBoot) {
+  const std::string file = "scripts_p/hu_resources.lua";
+  server.Publish({{file, server.Source(file) + "function HUResources.AddAssetBundle(bundle) error('no room') end"}});
+  Boot();
+  Boot();
+  EXPECT_EQ(log.Count("no room"), 1);
+}
+
 TEST_F(ScriptLoaderTest, EndsTheGameWhenTheShippedDataLacksWhatItNeeds) {
   const std::map<std::string, std::string> lineByFile = {{"UpdateManifest.txt", "localManifest is null"},
                                                          {"AssetBundles/scripts_p", "Load scripts_p Failed /"},
