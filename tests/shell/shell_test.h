@@ -27,14 +27,7 @@ class ShellTest : public GameTest {
     return [this, mark] { notes += mark; };
   }
 
-  // The text of the newest floating message, and of the box in front; empty when there is none.
-  std::string Floating() const { return ReadIfShown("floatMsg/Text"); }
-  std::string Box() const { return ReadIfShown("tipPage/window/msg"); }
-
   std::string notes;
-
- private:
-  std::string ReadIfShown(std::string_view path) const { return game->FindShown(path) ? game->Read(path) : ""; }
 };
 
 }  // namespace test

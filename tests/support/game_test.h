@@ -42,10 +42,17 @@ class GameTest : public ::testing::Test {
     return printed.str();
   }
 
+  // The text of the newest floating message, and of the box in front; empty when there is none.
+  std::string Floating() const { return ReadIfShown("floatMsg/Text"); }
+  std::string Box() const { return ReadIfShown("tipPage/window/msg"); }
+
   LogCapture log;
   TempFolder folder;
   playtest::Setup setup;
   std::optional<playtest::HeadlessGame> game;
+
+ private:
+  std::string ReadIfShown(std::string_view path) const { return game->FindShown(path) ? game->Read(path) : ""; }
 };
 
 }  // namespace test

@@ -1,0 +1,114 @@
+#include "engine/ports/device.h"
+#include "engine/widgets/input_field.h"
+#include "foundation/build_settings.h"
+#include "foundation/player_cache.h"
+#include "menus/menu_test.h"
+#include "platform/sdk/desktop_ad_sdk.h"
+#include "platform/sdk/desktop_login_sdk.h"
+#include "platform/sdk/desktop_minor_protection.h"
+#include "shell/resources/resources_loader.h"
+#include "shell/ui/utils.h"
+
+namespace {
+
+using engine::Service;
+using Message = engine::MinorProtection::Message;
+using WelcomeTest = test::MenuTest;
+
+constexpr const char* kStart = "tap WelcomePage/Start\nwait 100";
+constexpr const char* kRefused = "验证失败，请退出游戏";
+
+platform::DesktopMinorProtection& Kit() {
+  return dynamic_cast<platform::DesktopMinorProtection&>(Service<engine::MinorProtection>());
+}
+
+bool AdsHaveStarted() { return dynamic_cast<platform::DesktopAdSdk&>(Service<engine::AdSdk>()).isInitialized; }
+
+TEST_F(WelcomeTest, StartNeedsTheAgreementAndThenTheAgeCheck) {
+  Boot();
+  Play("tap zhengce/Yes\ntap zhengce/Yes");
+  ExpectRefusal(kStart, "请阅读并同意用户协议及隐私政策");
+  EXPECT_EQ(Kit().startups, 0);
+  EXPECT_FALSE(AdsHaveStarted());
+
+  Kit().answersFromThread = true;
+  Play("tap zhengce/Yes");
+  Play(kStart);
+  EXPECT_FALSE(game->FindShown("WelcomePage"));
+  EXPECT_EQ(Kit().userId, engine::TheDevice().facts.uniqueId);
+  EXPECT_TRUE(Kit().isPlaying);
+  EXPECT_TRUE(AdsHaveStarted());
+}
+
+TEST_F(WelcomeTest, ABuildWithoutTheMarkerLetsThePlayerInUnchecked) {
+  setup.beforeFirstScene = [] { Service<BuildSettings>().companyName = "Plain"; };
+  Enter();
+  EXPECT_EQ(Kit().startups, 0);
+  EXPECT_TRUE(AdsHaveStarted());
+}
+
+TEST_F(WelcomeTest, ARefusedAgeCheckExplainsItselfAndQuits) {
+  const Message::Extras extras{"时间到", "明天再来"};
+  const std::pair<Message, std::vector<std::string>> cases[] = {
+      {{1000, extras}, {kRefused}},
+      {{1001, extras}, {kRefused}},
+      {{1030}, {kRefused}},
+      {{1030, extras}, {"时间到\n明天再来", kRefused}},
+  };
+  for (const auto& [answer, boxesFromTheFront] : cases) {
+    SCOPED_TRACE(answer.code);
+    setup.save = DataBase::RoleDataToString(start);
+    Boot();
+    Kit().answer = answer;
+    Play(kStart);
+    for (const std::string& text : boxesFromTheFront) {
+      EXPECT_TRUE(game->FindShown("WelcomePage"));
+      EXPECT_EQ(Box(), text);
+      Play("tap confirmBtn");
+    }
+    EXPECT_TRUE(game->HasQuit());
+  }
+}
+
+TEST_F(WelcomeTest, ErrorsOfTheLoginAndOfTheKitLeaveTheWayOpen) {
+  setup.beforeFirstScene = [] {
+    dynamic_cast<platform::DesktopLoginSdk&>(Service<engine::LoginSdk>()).loginError = "offline";
+  };
+  Boot();
+  Play("until confirmBtn");
+  EXPECT_EQ(Box(), "登陆时遇到状况啦:offline\n您可以再次尝试");
+
+  Kit().answer = "kit broke";
+  Play("tap confirmBtn\ntap zhengce/Yes");
+  Play(kStart);
+  EXPECT_EQ(Box(), "kit broke");
+  Kit().answer = Message{};
+  Play("tap confirmBtn\nwait 100");
+  EXPECT_EQ(Kit().startups, 2);
+  EXPECT_FALSE(game->FindShown("WelcomePage"));
+}
+
+TEST_F(WelcomeTest, TheAccountPageChecksLengthsOnly) {
+  Boot();
+  PlayerCache::StoreInSettings("localAccount", "known");
+  const engine::Node& page = ResourcesLoader::Instantiate("LoginPage", &Utils::GetCanvas());
+  Play("expect EnterPage/account/Text known\ntap NoticeBtn\ntap page/Confirm\ntap EnterPage/Device");
+  EXPECT_EQ(engine::TheDevice().Clipboard(), engine::TheDevice().facts.uniqueId);
+
+  const std::tuple<int, int, std::string> cases[] = {
+      {3, 3, "账号不正确"}, {11, 4, "账号不正确"}, {4, 3, "密码不正确"}, {10, 21, "密码不正确"},
+      {4, 4, ""},           {10, 20, ""},
+  };
+  for (const auto& [form, submit, leave] :
+       {std::tuple{"EnterPage", "LoginBtn", "RegisterBtn"}, {"RegisterPage", "ConfirmBtn", "BackBtn"}}) {
+    for (const auto& [account, password, message] : cases) {
+      page.Get(form).Get<engine::InputField>("account").SetText(std::string(account, 'a'));
+      page.Get(form).Get<engine::InputField>("passwd").SetText(std::string(password, 'p'));
+      ExpectRefusal(std::string("tap ") + submit, message);
+    }
+    game->Tap(leave);
+    EXPECT_FALSE(game->FindShown(form));
+  }
+}
+
+}  // namespace
