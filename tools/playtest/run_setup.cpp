@@ -18,11 +18,12 @@ using PlanTable::ConfigManager::GetConfigList;
 
 constexpr int kTopTier = 5;
 
+// There is no engine yet, whose clock ConfigManager::GetConfigById would ask.
 template <class Row>
 const Row& RowOf(int id) {
-  const Row* row = PlanTable::ConfigManager::GetConfigById<Row>(id);
-  if (!row) throw Failure(fmt::format("the table {} has no row {}", Row::kTableName, id));
-  return *row;
+  const auto rows = GetConfigList<Row>();
+  if (id < 1 || id > std::ssize(rows)) throw Failure(fmt::format("the table {} has no row {}", Row::kTableName, id));
+  return *rows[id - 1];
 }
 
 void MaxOut(Data::RoleData& save) {
