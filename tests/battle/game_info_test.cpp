@@ -1,0 +1,207 @@
+#include "engine/input/input.h"
+#include "run_test.h"
+
+namespace {
+
+using engine::Vec2;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class GameInfoTest : public test::RunTest {
+ protected:
+  // Plays as a person might until the run has a result: takes the first card, and walks to and fro or not at all.
+  void PlayToResult(bool walks) {
+    for (int turn = 0; turn < 2000 && run->GetState() != State::Result; ++turn) {
+      if (run->GetState() == State::Choosing) game->Tap(Card(0));
+      Walk({turn % 2 ? 1 : -1, 0}, walks ? 1 : 0.05);
+      if (!walks) game->Wait(0.5);
+    }
+    ASSERT_EQ(run->GetState(), State::Result);
+  }
+
+  void Enter(State state) {
+    if (state == State::Paused) game->Tap("GameInfo/Pause");
+    if (state == State::Choosing || state == State::Frozen) run->Upgrade();
+    if (state == State::Frozen) game->Tap(Card(1));
+    if (state == State::Result) hero->HarmByEnemyName(1e6);
+    ASSERT_EQ(run->GetState(), state);
+  }
+
+  // A run with timers, tweens, shots and status effects of every kind under way.
+  void StartBusyRun() {
+    level.Conditions01 = 1;
+    StartRun();
+    level = RowOf<PlanTable::Level>(1);
+    hero->Attribute.Def = 1000;
+    for (const int weapon : {2, 3, 9, 14}) Gain(weapon);
+    for (const int skill : {18, 19, 21}) hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(skill));
+    for (const int boss : {26, 27, 28}) Spawn(RowOf<PlanTable::Monster>(boss), {150, boss - 27}, MonsterType::Boss);
+    game->Wait(0.9);
+  }
+
+  auto StoredSave() const { return DataBase::StringToRoleData(game->StoredSave()); }
+
+  static constexpr State kStates[] = {State::Running, State::Paused, State::Choosing, State::Frozen, State::Result};
+};
+
+TEST_F(GameInfoTest, ARunIsPlayedToSuccessAndItsRewardsAreSaved) {
+  level.Conditions01 = 12;
+  level.Boss02 = level.Boss03 = 0;
+  level.EnemyHpAdd = level.EnemyDcAdd = -80;
+  StartRun();
+  PlayToResult(true);
+
+  const int gold = run->GoldNumber();
+  EXPECT_GT(gold, 0);
+  EXPECT_FALSE(game->FindShown("UploadCanvas")) << "the boss's experience has opened a choice";
+  EXPECT_EQ(game->Read("Gold/Info"), "     获得金币：  " + std::to_string(gold));
+  EXPECT_EQ(game->Read("Grade/Info"), "     到达等级： " + std::to_string(GlobalConfig::Grade - 1));
+  Play("tap Success/Submit/Text\n until StartGame/StartBtn\n quit");
+  EXPECT_FALSE(world || run);
+  EXPECT_EQ(StoredSave()->Gold, gold);
+  EXPECT_EQ(StoredSave()->CheckLevelId, 2);
+}
+
+TEST_F(GameInfoTest, ARunIsPlayedToFailureThroughItsOneRevive) {
+  level = RowOf<PlanTable::Level>(27);
+  StartRun();
+  PlayToResult(false);
+  Play("expect AdResurgenceBtn/Count (1/1)\n tap AdResurgenceBtn\n until AdCard\n until SteeringWheelArea/Hint");
+  Walk({0, 1}, 0.1);
+  hero->HarmByEnemyName(1e6);
+  EXPECT_EQ(hero->Hp(), hero->Attribute.GetNumber(PlayerAttribute::Type::Hp));
+
+  PlayToResult(false);
+  Play("wait 60000\n expect AdResurgenceBtn/Count (0/1)\n tap AdResurgenceBtn\n wait 500");
+  EXPECT_FALSE(game->FindShown("AdCard"));
+  hero->Attribute.GoldCoefficient = 50;
+  run->GoldNumber(7 - run->GoldNumber());
+  run->DiamondNumber(2 - run->DiamondNumber());
+  Play("tap Fail/RestartBtn\n until StartGame/StartBtn\n quit");
+  EXPECT_EQ(StoredSave()->Gold, 10);
+  EXPECT_EQ(StoredSave()->SynthMaterial, 2);
+  EXPECT_THAT(StoredSave()->LevelMap, IsEmpty());
+}
+
+TEST_F(GameInfoTest, EachStateShowsItsPanelsAndAnswersOnlyItsOwnInput) {
+  struct Case {
+    State state;
+    std::string shown;
+    State afterLostFocus;
+    State afterPauseButton;
+    State afterStick;
+  };
+  using enum State;
+  const Case cases[] = {
+      {Running, "", Paused, Paused, Running},
+      {Paused, "PauseCanvas ", Paused, Running, Paused},
+      {Choosing, "UploadCanvas PropCanvas PlayerInfoCanvas ", Choosing, Choosing, Choosing},
+      {Frozen, "Hint ", Frozen, Frozen, Running},
+      {Result, "OverCountCanvas PropCanvas PlayerInfoCanvas ", Result, Result, Result},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    const auto after = [&](const std::function<void()>& input) {
+      StartRun();
+      Enter(c.state);
+      input();
+      game->Wait(0.1);
+      const State state = run->GetState();
+      run->GameOverCount(false);
+      game->Tap("Fail/RestartBtn");
+      return state;
+    };
+    after([&] {
+      std::string shown;
+      for (const std::string panel :
+           {"PauseCanvas", "UploadCanvas", "OverCountCanvas", "PropCanvas", "PlayerInfoCanvas", "Hint"}) {
+        if (game->FindShown(panel)) shown += panel + " ";
+      }
+      EXPECT_EQ(shown, c.shown);
+      const auto progress = [this] {
+        return std::tuple(GlobalConfig::TimeCountInt, run->LevelSchedule(), Enemies()[0]->Position().x);
+      };
+      const auto before = progress();
+      game->Wait(2.1);
+      EXPECT_EQ(progress() == before, c.state != Running);
+    });
+    EXPECT_EQ(after([] { engine::TheInput().Push(engine::WindowInput::FocusLost); }), c.afterLostFocus);
+    EXPECT_EQ(after([this] { game->TapAt(game->CenterOf(game->GetShown("GameInfo/Pause"))); }), c.afterPauseButton);
+    EXPECT_EQ(after([this] { game->Drag({60, 60}, {20, 20}, 0.2); }), c.afterStick);
+  }
+}
+
+TEST_F(GameInfoTest, ABossHoldsTheWavesBackFromItsWarningToItsDeath) {
+  level.Conditions01 = level.Conditions02 = 2;
+  level.Conditions03 = 4;
+  role.StartingSkillId = 0;
+  StartRun();
+  hero->Attribute.Def = 1000;
+  hero->Attribute.ExpCoefficient = -100;
+  EXPECT_THAT(Enemies(), SizeIs(7));
+  EXPECT_EQ(game->GetShown("Schedule/BossList").ChildCount(), 2);
+
+  Play("until BossBg/Banner\n tap GameInfo/Pause\n expect PopUp/Schedule 当前进度:2/4\n wait 2700");
+  EXPECT_THAT(Enemies(), SizeIs(14));
+  Play("wait 300\n tap PopUp/Continue\n wait 10000");
+  ASSERT_THAT(Enemies(), SizeIs(15));
+  EXPECT_THAT(Enemies().back()->name, HasSubstr("Boss-26-"));
+  EXPECT_EQ(run->LevelSchedule(), 2);
+
+  Enemies().back()->Get<EnemyStatusInfo>().DeductHp(1e6);
+  EXPECT_FALSE(game->FindShown("BossBg"));
+  Play("until BossBg/Banner\n wait 3100");
+  Gain(1);
+  Enemies().back()->Get<EnemyStatusInfo>().DeductHp(1e6);
+  Play("expect Row/4 00:00\n expect Row/5 0.0");
+  EXPECT_TRUE(DataBase::GetLevelIsPass(1, 1));
+}
+
+TEST_F(GameInfoTest, QuittingInAnyStateCreditsTheLootOnce) {
+  int gold = 0;
+  const auto quitBy = [&](State state, const std::string& commands) {
+    StartBusyRun();
+    Enter(state);
+    run->GoldNumber(5);
+    Play(commands);
+    ASSERT_TRUE(game->HasQuit());
+    EXPECT_EQ(StoredSave()->Gold, gold += 5);
+    Boot();
+    game->Tap("WelcomePage/Start");
+  };
+  for (const State state : kStates) quitBy(state, "quit");
+  quitBy(State::Paused, "tap PopUp/QuitGame");
+}
+
+TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
+  std::optional<std::size_t> objects;
+  for (const State state : kStates) {
+    SCOPED_TRACE(static_cast<int>(state));
+    StartBusyRun();
+    Enter(state);
+    run->GameOverCount(false);
+    game->Tap("Fail/RestartBtn");
+
+    StartEmptyRun();
+    game->Wait(20);
+    EXPECT_NEAR(GlobalConfig::TimeCountInt, 20, 1);
+    EXPECT_EQ(hero->Attribute.AtkCoefficient, 0);
+    EXPECT_THAT(Effects(), IsEmpty());
+    LeaveRun();
+    game->Wait(2);
+    EXPECT_NEAR(engine::LiveObjectCount(), objects.value_or(engine::LiveObjectCount()), 20);
+    objects = engine::LiveObjectCount();
+  }
+}
+
+TEST_F(GameInfoTest, ADoubleTapStartsOneRun) {
+  game->Tap("Horizantal/StartGame");
+  const Vec2 button = game->CenterOf(game->GetShown("StartGame/StartBtn"));
+  game->Drag(button, button, 0);
+  game->TapAt(button);
+  LeaveRun();
+  EXPECT_FALSE(game->FindShown("PlayerCanvas"));
+}
+
+}  // namespace
