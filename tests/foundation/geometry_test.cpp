@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/ordered_map.h"
 #include "foundation/extend.h"
 #include "foundation/utils/collections.h"
 #include "foundation/utils/invoker.h"
@@ -40,6 +41,12 @@ TEST_F(CollectionsTest, CheckTheirBoundsAndTypes) {
   EXPECT_THAT(seen, ElementsAre(1, 2));
   Extend::Each(seen, [&](int) { return seen.pop_back(), true; });
   EXPECT_THAT(seen, ElementsAre(1));
+
+  engine::OrderedMap<int, char> map{{2, 'a'}, {1, 'b'}};
+  Extend::Add(map, engine::OrderedMap<int, char>{{3, 'c'}, {2, 'd'}});
+  std::string values;
+  Extend::Each(map, [&](int, char value) { return values += value, true; });
+  EXPECT_EQ(values, "dbc");
 
   engine::Node& node = engine::Node::Create("Node");
   const std::vector<engine::Ref<engine::Object>> objects{node, nullptr};

@@ -5,6 +5,7 @@
 
 #include "engine/core/task.h"
 
+// A delayed call in the shape of a task.
 namespace UtilsExtend {
 
 // A task that waits so many game seconds, if any, then calls the action and hands on its result: nothing for an empty

@@ -28,6 +28,7 @@ std::string NumNagtive(std::int64_t num, std::string_view plus, std::string_view
 
 }  // namespace UtilsExtend
 
+// The shortest of the number texts.
 namespace NumberUtil {
 
 // Whole thousands with "k" from 1000 on, whole millions with "m" from ten million on.

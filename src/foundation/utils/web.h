@@ -6,6 +6,7 @@
 #include "engine/core/task.h"
 #include "engine/ports/http.h"
 
+// The form post on which the clients of the game server and the log server stand.
 namespace UtilsExtend {
 
 using FormFiller = std::function<void(engine::WebForm&)>;

@@ -122,7 +122,7 @@ Value HostObjectFromJson(std::optional<Type> type, const Value& source) {
 }
 
 Value ObjectFromJson(std::optional<Type> type, const Value& source) {
-  return Read(Json::parse(TextOf(source)), {.name = type ? type->Name() : ""}, 0);
+  return Read(UtilsExtend::ParseJson(TextOf(source)), {.name = type ? type->Name() : ""}, 0);
 }
 
 void RegisterJsonRedirection(Domain& domain) {
