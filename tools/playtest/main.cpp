@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "playtest/crowd.h"
 #include "playtest/script.h"
 #include "playtest/tables_json.h"
 
@@ -22,9 +23,11 @@ void AddSetupOptions(CLI::App& line, playtest::Setup& setup) {
   const auto takeSave = [&setup](const std::string& path) { setup.save = ReadSave(path); };
   line.add_option_function<std::string>("--save", takeSave, "Start from this stored form of a save")
       ->check(CLI::ExistingFile);
-  const auto takeSize = [&setup](const std::pair<int, int>& size) { setup.size = {size.first, size.second}; };
-  line.add_option_function<std::pair<int, int>>("--size", takeSize, "The window's size (default: 1280x720)")
+  const auto takeSize = [&setup](const std::vector<int>& size) { setup.size = {size[0], size[1]}; };
+  line.add_option_function<std::vector<int>>("--size", takeSize, "The window's size (default: 1280x720)")
       ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
       ->check(CLI::Range(240, 7680))
       ->option_text("WxH");
 }
@@ -34,6 +37,18 @@ void PlayScript(const playtest::Setup& setup, const std::string& path) {
   if (path != "-" && !file) throw playtest::Failure("cannot read " + path);
   playtest::HeadlessGame game(setup);
   playtest::RunScript(game, path == "-" ? std::cin : file, std::cout);
+}
+
+void AddCrowdVerb(CLI::App& line, const playtest::Setup& setup, playtest::CrowdPlan& plan) {
+  CLI::App* crowd = line.add_subcommand("crowd", "Time the frames of a run that is kept at so many enemies");
+  crowd->add_option("--enemies", plan.enemies, "How many are alive")
+      ->check(CLI::Range(1, 100'000))
+      ->capture_default_str();
+  crowd->add_option("--frames", plan.frames, "How many are timed")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  crowd->add_option("--shot", plan.shot, "Write the last frame as PNG")->type_name("FILE");
+  crowd->callback([&] { std::cout << playtest::MeasureCrowd(setup, plan).Json() << '\n'; });
 }
 
 }  // namespace
@@ -52,6 +67,9 @@ int main(int argc, char** argv) {
   line.add_subcommand("tables", "Print every table as JSON")->callback([] {
     std::cout << playtest::TablesJson() << '\n';
   });
+
+  playtest::CrowdPlan crowdPlan;
+  AddCrowdVerb(line, setup, crowdPlan);
 
   std::signal(SIGPIPE, SIG_IGN);
   try {
