@@ -55,6 +55,11 @@ void Play(const app::Options& options) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The desktop's message bus, which SDL opens, keeps some memory for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+#endif
+
 int main(int argc, char** argv) {
   app::Options options;
   CLI::App line("Talvik, a wave-survival game. A server without an address is served by the game itself.", "talvik");

@@ -17,6 +17,13 @@ using ::testing::Not;
 
 constexpr double kSettleSeconds = 0.3;
 
+// Under the address sanitizer the graphics driver crawls, and is reported for what it keeps; SDL then draws by itself.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::string_view kDrawing = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0";
+#else
+constexpr std::string_view kDrawing = "";
+#endif
+
 // Runs the program `talvik` itself. The headless game plays along on a folder of its own, and so tells where each
 // button is and what the window has to show before that button is clicked.
 class ProgramTest : public test::GameTest {
@@ -32,7 +39,7 @@ class ProgramTest : public test::GameTest {
 
   void Open() {
     if (!desktop) desktop.emplace(folder.Path());
-    program = Run("DISPLAY=" + desktop->Name());
+    program = Run(fmt::format("DISPLAY={} {}", desktop->Name(), kDrawing));
   }
 
   // Waits until the window shows the node as the headless game does, and gives its centre.
@@ -53,6 +60,15 @@ class ProgramTest : public test::GameTest {
     game->Tap(path);
     engine::TheInput().Push(engine::WindowInput::MouseLeft);
     game->Wait(kSettleSeconds);
+  }
+
+  // Drags the stick until the hero, who runs ahead of the camera, has left the middle of the screen.
+  void Steer() {
+    const glm::ivec2 stick = See("SteeringWheelArea/SteeringWheel");
+    const platform::Picture atRest = game->Capture();
+    desktop->Mouse(fmt::format("mousemove {} {} mousedown 1 mousemove_relative 80 0", stick.x, stick.y));
+    EXPECT_TRUE(test::Eventually([&] { return !desktop->Shows(atRest, atRest.Size() / 2, 16); }));
+    desktop->Mouse("mouseup 1 mousemove 0 0");
   }
 
   void ExpectCleanExit() {
@@ -114,6 +130,9 @@ TEST_F(ProgramTest, AMousePlaysFromTheUpdateThroughARunAndTheMenusAndFindsItsSav
   Open();
   for (const char* path : {"zhengce/Yes", "WelcomePage/Start", "Horizantal/StartGame", "StartGame/StartBtn"})
     Click(path);
+  Steer();
+  for (const char* path : {"GameInfo/Pause", "PopUp/Restart", "Horizantal/Level", "Horizantal/Talent"}) Click(path);
+  See("Detail/AdBtn");
   desktop->CloseWindows();
   ExpectCleanExit();
 
