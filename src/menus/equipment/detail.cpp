@@ -40,8 +40,7 @@ void Equipage::Detail::Refresh() {
 
 void Equipage::Detail::Sell() {
   if (IsUsed(_piece.Key)) return ExtentOfTips::Fly("装备已穿戴! 不能出售");
-  Pieces::Pay(_piece.Equip->Price);
-  Pieces::Remove({&_piece, 1});
+  Pieces::Pay(Pieces::Remove({&_piece, 1}));
   _screen.InitList();
   _window.Hide();
 }

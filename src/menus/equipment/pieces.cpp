@@ -23,8 +23,12 @@ std::int64_t Price(std::span<const Equipage::EquipDate> pieces) {
   return gold;
 }
 
-void Remove(std::span<const Equipage::EquipDate> pieces) {
-  for (const Equipage::EquipDate& piece : pieces) DataBase::GetRoleData().EquipageMap.erase(piece.Key);
+std::int64_t Remove(std::span<const Equipage::EquipDate> pieces) {
+  std::int64_t gold = 0;
+  for (const Equipage::EquipDate& piece : pieces) {
+    if (DataBase::GetRoleData().EquipageMap.erase(piece.Key) > 0) gold += piece.Equip->Price;
+  }
+  return gold;
 }
 
 void Pay(std::int64_t gold) {

@@ -140,4 +140,5 @@ void Equipage::SynthPage::ShowChance(float percent) const {
 
 void Equipage::SynthPage::ShowVerdict(std::string_view text) const {
   _window->Get<Text>("Bg/SynthBtn/Label").SetText(text);
+  _window->Get("Bg/Prompt").SetActive(text.empty());
 }

@@ -70,8 +70,7 @@ void Equipage::UnpickPage::Add(const EquipDate& piece) {
 }
 
 void Equipage::UnpickPage::Sell() {
-  if (const std::int64_t gold = Pieces::Price(_chosen); gold > 0) Pieces::Pay(gold);
-  Pieces::Remove(_chosen);
+  if (const std::int64_t gold = Pieces::Remove(_chosen); gold > 0) Pieces::Pay(gold);
   _chosen.clear();
   ShowChoice();
   ListCandidates();

@@ -62,7 +62,8 @@ void Talent::RefreshInfo() {
   detail.Get<Text>("NextAttribute/Info").SetText(ToStr(next));
   detail.Get("NextAttribute/Nothing").SetActive(!next);
   detail.Get<Text>("Btn/Text").SetText(next ? fmt::format("x{}", next->UpgradeGold) : "Max");
-  for (const char* button : {"Btn", "AdBtn"}) detail.Get<engine::Button>(button).SetInteractable(next != nullptr);
+  detail.Get<Image>("Btn").sprite = MenuArt::ButtonFace(next != nullptr);
+  detail.Get<engine::Button>("AdBtn").SetInteractable(next != nullptr);
 }
 
 // An ad pays for whichever talent is selected when it ends, so the top level is tested here too.
