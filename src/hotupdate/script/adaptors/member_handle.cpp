@@ -20,11 +20,6 @@ bool MemberHandle::ShouldInvokeBase(const ScriptAdapter& adapter) const {
   return !adapter.ScriptInstance().GetType().FindMethod(_name, _parameterCount) || _busy;
 }
 
-Loan::Loan(HostObject&& lent) {
-  lent.guard = engine::Owner(_term);
-  _lent = Value(std::move(lent));
-}
-
 std::optional<Value> OwnMethod::Invoke(const ScriptAdapter& adapter, const Values& arguments) {
   const ScriptObject instance = adapter.ScriptInstance();
   if (!_found) {

@@ -53,21 +53,6 @@ auto BaseOrForward(const Adapter& adapter, const Base& base, const Arguments&...
   return Forward<Name, decltype(base())>(adapter, arguments...);
 }
 
-// Lets a script work on an object of the host for the length of a call. Should it keep the object, it reads as gone.
-class Loan {
- public:
-  template <class T>
-  explicit Loan(T& lent) : Loan(detail::Describe(typeid(T), &lent)) {}
-
-  const Value& Lent() const { return _lent; }
-
- private:
-  explicit Loan(HostObject&& lent);
-
-  engine::Object _term;
-  Value _lent;
-};
-
 // A method that one adapter looks up for itself, once, by its name or else by a second one.
 class OwnMethod {
  public:

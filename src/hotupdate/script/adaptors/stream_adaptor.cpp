@@ -9,7 +9,7 @@ std::int64_t StreamAdapter::Adapter::Seek(std::int64_t offset, SeekOrigin origin
 }
 
 int StreamAdapter::Adapter::Read(Bytes& buffer, int offset, int count) {
-  return Forward<"Read", int>(*this, Loan(buffer).Lent(), offset, count);
+  return Forward<"Read", int>(*this, Loan(buffer), offset, count);
 }
 
 void StreamAdapter::Adapter::Write(const Bytes& buffer, int offset, int count) {
@@ -58,7 +58,7 @@ void StreamAdapter::Adapter::SetWriteTimeout(int milliseconds) {
 
 Stream::Pending StreamAdapter::Adapter::ReadAsync(Bytes& buffer, int offset, int count, CancellationToken token) {
   const auto base = [&] { return Stream::ReadAsync(buffer, offset, count, token); };
-  return BaseOrForward<"ReadAsync">(*this, base, Loan(buffer).Lent(), offset, count, token);
+  return BaseOrForward<"ReadAsync">(*this, base, Loan(buffer), offset, count, token);
 }
 
 Stream::Pending StreamAdapter::Adapter::WriteAsync(const Bytes& buffer, int offset, int count,
@@ -81,7 +81,7 @@ Stream::Pending StreamAdapter::Adapter::CopyToAsync(std::shared_ptr<Stream> dest
 Stream::Pending StreamAdapter::Adapter::BeginRead(Bytes& buffer, int offset, int count, AsyncCallback callback,
                                                   Value state) {
   const auto base = [&] { return Stream::BeginRead(buffer, offset, count, callback, state); };
-  return BaseOrForward<"BeginRead">(*this, base, Loan(buffer).Lent(), offset, count, callback, state);
+  return BaseOrForward<"BeginRead">(*this, base, Loan(buffer), offset, count, callback, state);
 }
 
 int StreamAdapter::Adapter::EndRead(Pending result) {

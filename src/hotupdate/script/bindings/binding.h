@@ -4,9 +4,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "hotupdate/script/adaptors/tasks.h"
 
 // What the bindings are written in: a type, then a line for each thing that scripts may do with it.
@@ -267,6 +268,15 @@ void Event(HostApi& api, std::string_view name) {
       .Function("Disconnect", &Signal::Disconnect)
       .Function("Clear", &Signal::Clear)
       .Function("Emit", &Signal::Emit);
+}
+
+// A field that holds one callback with its owner.
+template <class... Arguments>
+void CallbackSlot(HostApi& api, std::string_view name) {
+  using Slot = engine::Callback<Arguments...>;
+  Class<Slot>(api, name).Function("Set", [](Slot& slot, engine::Owner owner, typename Slot::Function call) {
+    slot = {owner, call};
+  });
 }
 
 }  // namespace ScriptBridge

@@ -13,5 +13,14 @@ void BindAssets(HostApi& api);
 void BindWorld(HostApi& api);
 void BindUi(HostApi& api);
 void BindTweens(HostApi& api);
+void BindFoundation(HostApi& api);
+void BindHelpers(HostApi& api);
+void BindRecords(HostApi& api);
+void BindNetwork(HostApi& api);
+void BindTables(HostApi& api);
+void BindGameData(HostApi& api);
+void BindShell(HostApi& api);
+void BindWidgets(HostApi& api);
+void BindGameplay(HostApi& api);
 
 }  // namespace ScriptBridge

@@ -107,6 +107,11 @@ engine::Owner OwnerOf(const Value& value) {
 
 }  // namespace detail
 
+Loan::Loan(HostObject&& lent) {
+  lent.guard = engine::Owner(_term);
+  _lent = Value(std::move(lent));
+}
+
 Value Convert<Type>::To(Type type) {
   if (type.script) return type.script->tables.face;
   return type.host ? Value(type.host->name) : Value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <limits>
 #include <memory>
@@ -86,6 +87,21 @@ Value Borrow(T& part, const Value& whole) {
   return detail::Borrowed(typeid(T), &part, std::is_const_v<T>, whole);
 }
 
+// Lets a script work on an object of the host for the length of a call. Should it keep the object, it reads as gone.
+class Loan {
+ public:
+  template <class T>
+  explicit Loan(T& lent) : Loan(detail::Describe(typeid(T), &lent)) {}
+
+  operator const Value&() const { return _lent; }
+
+ private:
+  explicit Loan(HostObject&& lent);
+
+  engine::Object _term;
+  Value _lent;
+};
+
 // Specialise this for a type that is to be anything but a host object.
 template <class T>
 struct Convert {
@@ -129,6 +145,11 @@ template <>
 struct Convert<Value> {
   static const Value& From(const Value& value) { return value; }
   static Value To(Value value) { return value; }
+};
+
+template <>
+struct Convert<Loan> {
+  static Value To(const Loan& loan) { return loan; }
 };
 
 template <>
@@ -289,7 +310,10 @@ struct Convert<std::span<const T>> : Convert<std::vector<T>> {
 
 template <class T, std::size_t Size>
 struct Convert<std::array<T, Size>> {
-  static Value To(const std::array<T, Size>& list) { return ListOf(list); }
+  static Value To(const std::array<T, Size>& list) {
+    if constexpr (std::same_as<T, std::uint8_t>) return Convert<engine::Bytes>::To(list);
+    return ListOf(list);
+  }
 };
 
 template <class Map>

@@ -39,6 +39,16 @@ struct ShapeOf<Result(Parameters...)> {
   using type = Shape<typename Bare<Result>::type, typename Bare<std::remove_cvref_t<Parameters>>::type...>;
 };
 
+// What a callback may change in place is lent to it.
+template <class Parameter, class T>
+auto Pass(T& argument) {
+  if constexpr (std::is_lvalue_reference_v<Parameter> && !std::is_const_v<T> && !EngineObject<T>) {
+    return Loan(argument);
+  } else {
+    return ToValue(argument);
+  }
+}
+
 // Throws unless the value is a function whose domain has the shape. The parameterless action needs no registration.
 void RequireCallback(const Value& function, const std::type_info& shape);
 std::any ConvertDelegate(const Value& function, const std::type_info& delegate, std::any general);
@@ -61,7 +71,7 @@ struct Convert<std::function<Result(Parameters...)>> {
     detail::RequireCallback(function, ShapeId<Signature>());
     return [function](Parameters... arguments) -> Result {
       if (!function.IsAlive()) return Result();
-      const Value result = function.Call(ToValues(std::forward<Parameters>(arguments)...));
+      const Value result = function.Call(ToValues(detail::Pass<Parameters>(arguments)...));
       if constexpr (!std::is_void_v<Result>) return FromValue<Result>(result);
     };
   }

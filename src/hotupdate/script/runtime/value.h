@@ -132,10 +132,9 @@ class Value {
   // Scalars and texts by content, everything else by identity.
   bool operator==(const Value& other) const;
   std::size_t Hash() const;
-
- private:
   const void* Identity() const;
 
+ private:
   std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<const HostObject>,
                std::shared_ptr<const Table>, std::shared_ptr<const Anchor>>
       _content;
