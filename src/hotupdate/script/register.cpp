@@ -78,7 +78,7 @@ void RegisterCrossBinding(Domain& domain) {
 std::vector<std::string_view> RegisterHostBinding() {
   // clang-format off
   return {
-      "Vec2", "Vec3", "Quat", "Vector", "VectorDot", "Physics", "Bytes", "AndroidDelegate", "DevicePerformanceUtil",
+      "Vec2", "Vec3", "Quat", "Vec2Int", "Vec3Int", "Vector", "VectorDot", "Physics", "Bytes", "AndroidDelegate", "DevicePerformanceUtil",
       "Device", "Application", "LookAt", "PlayerCache", "Node", "AudioClip", "AudioSource", "EndlessScroll.Direction",
       "Object", "Component", "RectTransform", "Time", "Image", "Sprite", "Log", "PointerEvent", "BundleRegistry",
       "Input", "EventManager", "EventManager.EType", "UtilsExtend", "ScriptBehaviour", "TileMap", "MyTween.Tween",

@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 #include "hotupdate/script/bindings/binding.h"
 #include "hotupdate/script/bindings/bindings.h"
+#include "hotupdate/update/asset_bundle_loader.h"
 #include "shell/resources/hu_resources.h"
 #include "shell/resources/resource_manager.h"
 #include "shell/resources/resources_loader.h"
@@ -82,7 +83,18 @@ Task LoadAsyncScene(Owner owner, const Value& scene, SceneLoader::Action action)
   return SceneLoader::LoadAsyncScene(owner, FromValue<int>(scene), action);
 }
 
+// Over HTTP only: the loaders would also read any file of the device.
+template <auto Load, class Result>
+Task Download(std::string url, AssetBundleLoader::Callback<Result> callback) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) throw ArgumentError(url + " is no web address");
+  return Load(std::move(url), std::move(callback));
+}
+
 void BindLoaders(HostApi& api) {
+  Binding(api, "ScriptBridge.AssetBundleLoader")
+      .Function("LoadAssetBundleSize", &Download<AssetBundleLoader::LoadAssetBundleSize, std::int64_t>)
+      .Function("LoadTextAsset", &Download<AssetBundleLoader::LoadTextAsset, std::optional<std::string>>)
+      .Function("LoadByteAsset", &Download<AssetBundleLoader::LoadByteAsset, std::optional<Bytes>>);
   Binding(api, "ResourcesLoader")
       .Function("Load",
                 [](std::string_view path, Wanted type) { return IfWanted(ResourcesLoader::Load<Asset>(path), type); })

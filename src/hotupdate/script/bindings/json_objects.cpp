@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/utils/bytes.h"
 #include "hotupdate/script/adaptors/stream.h"
 #include "hotupdate/script/bindings/binding.h"
 #include "hotupdate/script/bindings/field_type.h"

@@ -8,6 +8,7 @@
 #include "hotupdate/script/bindings/bindings.h"
 #include "hotupdate/script/component_redirects.h"
 #include "hotupdate/script/script_behaviour.h"
+#include "hotupdate/update/updateable.h"
 
 // Nodes, components, the scene, time and tasks, and the facts of the application.
 namespace ScriptBridge {
@@ -113,6 +114,12 @@ void BindTasks(HostApi& api) {
   Class<Wait>(api, "Wait");
   Class<RunningTask, Object>(api, "RunningTask").Function("Stop", &RunningTask::Stop);
   Binding(api, HostApi::kGlobals).Function("StartTask", &StartTask).Function("EndOfFrame", &EndOfFrame);
+  Class<Updateable, Component>(api, "ScriptBridge.Updateable")
+      .Function("RunCoroutine", &Updateable::RunCoroutine)
+      .Function("CloseCoroutine", [](const Value& task) {
+        // One that has ended needs no closing.
+        Updateable::CloseCoroutine(task.IsAlive() ? FromValue<Ref<RunningTask>>(task) : nullptr);
+      });
   Binding(api, "Time")
       .Property("frame", [] { return Time().frame; })
       .Property("delta", [] { return Time().delta; })

@@ -4,9 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/ports/device.h"
+#include "engine/ports/http.h"
 #include "hotupdate/script/register.h"
 #include "hotupdate/script/runtime/delegates.h"
 #include "hotupdate/script/runtime/domain.h"
+#include "hotupdate/update/asset_bundle_loader.h"
 
 namespace ScriptBridge::ScriptRuntime {
 namespace {
@@ -32,6 +35,15 @@ std::string FullName(std::string_view nameSpace, std::string_view className) {
 const ScriptType* FindType(std::string_view typeName) {
   if (typeName.starts_with(kGlobalPrefix)) typeName.remove_prefix(kGlobalPrefix.size());
   return AppDomain().FindType(typeName);
+}
+
+// Leaves the bytes empty when the file cannot be read.
+engine::Task Fetch(std::string path, const char* errorLine, engine::Bytes* bytes) {
+  if (!path.starts_with('/')) path = AssetBundleLoader::Join(engine::TheDevice().application.shippedFolder, path);
+  return AssetBundleLoader::LoadByteAsset(engine::FileUrl(path), [=](const auto& error, auto fetched) {
+    if (error && !error->empty()) return engine::LogError(errorLine);
+    *bytes = std::move(fetched).value_or(engine::Bytes());
+  });
 }
 
 }  // namespace
@@ -67,6 +79,23 @@ bool LoadAssembly(engine::ByteView dllBytes, engine::ByteView pdbBytes, const st
   RegisterConvertors<EngineAction<>>(domain->Delegates());
   if (finishCallback) finishCallback();
   return true;
+}
+
+engine::Task LoadAssembly(std::string fileName, std::function<void()> finishCallback) {
+  constexpr std::string_view kAssemblyEnding = ".dll";
+
+  engine::Bytes dllBytes;
+  engine::Task assembly = Fetch(fileName, "Load Assembly Error", &dllBytes);
+  co_await assembly;
+  if (dllBytes.empty()) co_return;
+
+  if (const std::size_t ending = fileName.rfind(kAssemblyEnding); ending != std::string::npos) {
+    fileName.replace(ending, kAssemblyEnding.size(), ".pdb");
+  }
+  engine::Bytes pdbBytes;
+  engine::Task symbols = Fetch(fileName, "Load PDB Error", &pdbBytes);
+  co_await symbols;
+  if (!pdbBytes.empty()) LoadAssembly(dllBytes, pdbBytes, finishCallback);
 }
 
 void Dispose() {

@@ -20,7 +20,9 @@ Domain& AppDomain();
 bool LoadAssembly(engine::ByteView dllBytes, engine::ByteView pdbBytes = {},
                   const std::function<void()>& finishCallback = {});
 
-// Fetches an assembly by its URL, and its symbols from the shipped data. Nothing is loaded unless both arrive.
+// Reads an assembly and its symbols, whose name has ".pdb" in place of ".dll". Nothing is loaded unless both are there.
+// The name is a path on this device, from the shipped data unless it is absolute: code comes over the network only in
+// a signed bundle.
 engine::Task LoadAssembly(std::string fileName, std::function<void()> finishCallback);
 
 // Objects of the dropped domain stay usable for those who hold them as a ScriptObject.
