@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -87,7 +88,7 @@ struct TaskHelper::State {
 
   engine::Ref<TaskHelper> instance;
   std::vector<engine::Ref<engine::AudioSource>> sourceList;
-  Action escapeAction;
+  engine::Callback<> escapeAction;
 };
 
 void TaskHelper::GameTaskCell::Cancel() const {
@@ -142,11 +143,11 @@ engine::AudioSource& TaskHelper::GetAudioSource() {
 }
 
 void TaskHelper::SetEscapeAction(engine::Owner owner, Action action) {
-  engine::Service<State>().escapeAction = action ? engine::Tied(owner, action) : Action();
+  engine::Service<State>().escapeAction = {owner, std::move(action)};
 }
 
 int TaskHelper::AddDragDelta(engine::Owner owner, DragScreen listener) {
-  return engine::Service<DragListeners>().Add(engine::Tied(owner, std::move(listener)));
+  return engine::Service<DragListeners>().Add(engine::Callback<engine::Vec2>(owner, std::move(listener)));
 }
 
 void TaskHelper::RemoveDragDelta(int listener) { engine::Service<DragListeners>().Remove(listener); }
@@ -185,7 +186,7 @@ void TaskHelper::RunDue() {
 void TaskHelper::RunInputListeners() {
   const engine::Input& input = engine::TheInput();
   if (input.IsBackHeld()) {
-    if (const Action action = engine::Service<State>().escapeAction) action();
+    engine::Service<State>().escapeAction();
   }
   if (input.Touches().empty()) return;
   const engine::Vec2 delta = input.Touches().front().delta;

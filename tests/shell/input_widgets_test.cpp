@@ -1,6 +1,8 @@
 #include <map>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "engine/ui/image.h"
 #include "shell/components.h"
 #include "shell/widgets/infinity_scroll_view.h"
@@ -60,6 +62,30 @@ TEST_F(InputWidgetsTest, TheCellsCoverTheViewportHoweverTheListIsScrolledOrResiz
 
   list.Setup(-3);
   for (const Node& cell : content.Children()) EXPECT_FALSE(cell.IsActive());
+}
+
+TEST_F(InputWidgetsTest, AListRunsFromAnySide) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {R"("verticalType": "BottomToTop")", {0, 1}},
+      {R"("type": "Horizontal")", {1, 0}},
+      {R"("type": "Horizontal", "horizontalType": "RigthToLeft")", {-1, 0}},
+  };
+  for (const auto& [settings, way] : cases) {
+    SCOPED_TRACE(settings);
+    const Vec2 start = 0.5f - way / 2.f;
+    Node& list = Show(fmt::format(R"({{"size": 500, "ScrollView": {{"content": "content", "horizontal": true}},
+      "InfinityScrollView": {{"prefab": "row", {}}}, "children": [
+      {{"name": "content", "size": 500, "anchor": [{}, {}]}}, {{"name": "row", "size": 100}}]}})",
+                                  settings, start.x, start.y));
+    Node& content = list.Get("content");
+    content.GetRect().SetAnchoredPosition(-2000.f * way);
+    RunFrames();
+    for (int item = 20; item < 25; ++item) {
+      const Node& cell = content.Get(fmt::format("item_{}", item));
+      const Vec2 center = list.WorldToLocal(cell.LocalToWorld({cell.FindRect()->Bounds().Center(), 0}));
+      EXPECT_LT(glm::distance(center, way * (100.f * static_cast<float>(item - 22))), 0.01f) << item;
+    }
+  }
 }
 
 TEST_F(InputWidgetsTest, ExtraObjectsTakeTheRoomOfAnItemAndAreCopiedOnce) {

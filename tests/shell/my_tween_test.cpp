@@ -126,5 +126,15 @@ TEST_F(MyTweenTest, CallbacksMayStopAndStartTweensAndTargetsMayGo) {
   EXPECT_EQ(heard, "ucn");
 }
 
+TEST_F(MyTweenTest, StartingOverFromACallbackEndsAllTweensWithoutCompleting) {
+  engine::Node& moved = engine::Node::Create("moved");
+  const engine::Ref<TweenState> first = TweenEx::DoLocalMoveX(moved, 1, 0, false);
+  first->OnUpdate(Forever(), [](float) { Tween::Instance().Init(); }).OnComplet(Forever(), [] { ADD_FAILURE(); });
+  TweenEx::DoLocalMoveY(moved, 1, 0, false);
+  RunFrames(2);
+  EXPECT_EQ(moved.LocalPosition(), Vec3(1, 0, 0));
+  EXPECT_FALSE(first);
+}
+
 }  // namespace
 }  // namespace MyTween

@@ -168,4 +168,16 @@ TEST_F(ScriptWidgetsTest, TheScreenFadesOutAndIn) {
   EXPECT_EQ(heard, "oi");
 }
 
+TEST_F(ScriptWidgetsTest, TrialComponentsLogAndTheExperienceBarIsFound) {
+  constexpr auto kSolid = R"({"name": "solid", "Test": {}, "TestClioder": {}, "ExpBarHelper": {},
+    "CircleCollider": {"isTrigger": false, "touches": ["Default"]}, "children": [{"name": "Scrollbar", "Scrollbar": {}}]})";
+  Node& first = Build(kSolid);
+  Build(kSolid);
+  RunFor(0.05);
+  first.SetPosition({9, 0, 0});
+  RunFor(0.05);
+  for (const char* line : {"123", "entersolid", "staysolid", "leave"}) EXPECT_EQ(log.Count(line), 2) << line;
+  EXPECT_TRUE(first.Get<ExpBarHelper>().bar);
+}
+
 }  // namespace

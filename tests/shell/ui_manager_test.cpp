@@ -129,7 +129,7 @@ TEST_F(UIManagerTest, ALimitedClipWaitsForTheRunsCountdown) {
 TEST_F(UIManagerTest, TheLoadingBarFillsAndFades) {
   UIManager& manager = UIManager::GetInstance();
   manager.loadingPage->SetActive(true);
-  manager.completLoading = Note("done");
+  manager.completLoading = {manager, Note("done")};
   for (int step = 0; step < 3; ++step) manager.AnnounceLoadingStep();
   for (int step = 0; step < 3; ++step) manager.CompleteLoadingStep();
   game->Wait(0.3);

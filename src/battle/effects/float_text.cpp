@@ -17,13 +17,7 @@ constexpr std::string_view kSignPattern = "fuhao";
 constexpr std::string_view kDigitPattern = "img";
 constexpr std::string_view kWordPattern = "textSize";
 
-struct State {
-  engine::Ref<FloatText> instance;
-};
-
 }  // namespace
-
-engine::Ref<FloatText> FloatText::GetInstance() { return engine::Service<State>().instance; }
 
 void FloatText::NewDmgFloat(int dmg, bool critical, engine::Vec3 position) {
   Float(position, kNumberSeconds, Ease::OutQuad, [&](Node& group) {
@@ -54,7 +48,7 @@ void FloatText::Expose(engine::Fields& fields) {
 }
 
 void FloatText::OnCreate() {
-  engine::Service<State>().instance = this;
+  instance = this;
   GetNode().KeepAcrossScenes();
 }
 

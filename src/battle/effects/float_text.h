@@ -13,7 +13,8 @@ class FloatText final : public engine::Component {
   static constexpr int kParalysis = 1;
 
   // The one that was created last. It stays across scenes.
-  static engine::Ref<FloatText> GetInstance();
+  static inline engine::Ref<FloatText> instance;
+  static engine::Ref<FloatText> GetInstance() { return instance; }
 
   // A damage of 0 is a miss, and a state without a word shows nothing. So does anything that lacks a pattern or a
   // digit.

@@ -5,25 +5,25 @@
 namespace engine {
 namespace {
 
-constexpr size_t kNumberSize = sizeof(uint32_t);
+constexpr std::size_t kNumberSize = sizeof(std::uint32_t);
 
-void PutNumber(std::string& bytes, size_t number) {
+void PutNumber(std::string& bytes, std::size_t number) {
   if (number > UINT32_MAX) throw ArchiveError("a chunk is too large for an archive");
-  for (size_t index = 0; index < kNumberSize; ++index) bytes += static_cast<char>(number >> (8 * index));
+  for (std::size_t index = 0; index < kNumberSize; ++index) bytes += static_cast<char>(number >> (8 * index));
 }
 
-std::string_view Take(std::string_view& bytes, size_t size) {
+std::string_view Take(std::string_view& bytes, std::size_t size) {
   if (size > bytes.size()) throw ArchiveError("the archive is cut short");
   const std::string_view taken = bytes.substr(0, size);
   bytes.remove_prefix(size);
   return taken;
 }
 
-size_t TakeNumber(std::string_view& bytes) {
+std::size_t TakeNumber(std::string_view& bytes) {
   const std::string_view digits = Take(bytes, kNumberSize);
-  size_t number = 0;
-  for (size_t index = 0; index < kNumberSize; ++index) {
-    number |= size_t{static_cast<uint8_t>(digits[index])} << (8 * index);
+  std::size_t number = 0;
+  for (std::size_t index = 0; index < kNumberSize; ++index) {
+    number |= std::size_t{static_cast<std::uint8_t>(digits[index])} << (8 * index);
   }
   return number;
 }
@@ -44,7 +44,7 @@ std::string WriteArchive(std::span<const Chunk> chunks) {
 
 std::vector<Chunk> ReadArchive(std::string_view bytes) {
   std::vector<Chunk> chunks;
-  for (size_t left = TakeNumber(bytes); left > 0; --left) {
+  for (std::size_t left = TakeNumber(bytes); left > 0; --left) {
     const std::string_view name = Take(bytes, TakeNumber(bytes));
     chunks.push_back({name, Take(bytes, TakeNumber(bytes))});
   }

@@ -10,6 +10,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/core/digest.h"
+#include "engine/core/owned.h"
 
 namespace engine {
 namespace {
@@ -17,18 +18,15 @@ namespace {
 // A file is this mark, then an archive of one chunk under the bundle's name and one with the signature.
 constexpr std::string_view kMark = "TALVIK1\n";
 constexpr std::string_view kSignatureChunk = "signature";
-constexpr size_t kKeySize = 32;
-constexpr size_t kSignatureSize = 64;
+constexpr std::size_t kKeySize = 32;
+constexpr std::size_t kSignatureSize = 64;
 
-template <auto Free>
-struct Freer {
-  void operator()(auto* pointer) const { Free(pointer); }
-};
-using Key = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
-using Context = std::unique_ptr<EVP_MD_CTX, Freer<EVP_MD_CTX_free>>;
 
-const uint8_t* Unsigned(std::string_view bytes) { return AsBytes(bytes).data(); }
-uint8_t* Writable(std::string& bytes) { return reinterpret_cast<uint8_t*>(bytes.data()); }
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Context = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
+
+const std::uint8_t* Unsigned(std::string_view bytes) { return AsBytes(bytes).data(); }
+std::uint8_t* Writable(std::string& bytes) { return reinterpret_cast<std::uint8_t*>(bytes.data()); }
 
 void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("the cryptography library failed");
@@ -41,7 +39,7 @@ Digest SignedDigest(std::string_view name, std::string_view content) {
 
 std::string SecretOf(const Key& key) {
   std::string secret(kKeySize, 0);
-  size_t size = secret.size();
+  std::size_t size = secret.size();
   Require(key && EVP_PKEY_get_raw_private_key(key.get(), Writable(secret), &size) == 1);
   return secret;
 }
@@ -53,8 +51,8 @@ Key PrivateKey(std::string_view secret) {
 }
 
 bool Verify(const Digest& digest, std::string_view signature, std::string_view publicKey) {
-  std::array<uint8_t, kKeySize> raw;
-  size_t size = 0;
+  std::array<std::uint8_t, kKeySize> raw;
+  std::size_t size = 0;
   if (OPENSSL_hexstr2buf_ex(raw.data(), raw.size(), &size, std::string(publicKey).c_str(), 0) != 1) return false;
   const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, raw.data(), size));
   const Context context(EVP_MD_CTX_new());
@@ -70,7 +68,7 @@ BundleError::BundleError(Reason reason, std::string_view bundle, std::string_vie
 SigningKey SigningKey::Generate() { return SigningKey(SecretOf(Key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")))); }
 
 SigningKey SigningKey::FromPem(std::string_view pem) {
-  const std::unique_ptr<BIO, Freer<BIO_free>> input(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  const Owned<BIO, BIO_free> input(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
   const Key key(PEM_read_bio_PrivateKey(input.get(), nullptr, nullptr, nullptr));
   if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
     throw std::invalid_argument("the signing key is no private Ed25519 key in PEM form");
@@ -79,8 +77,8 @@ SigningKey SigningKey::FromPem(std::string_view pem) {
 }
 
 std::string SigningKey::PublicKey() const {
-  std::array<uint8_t, kKeySize> raw;
-  size_t size = raw.size();
+  std::array<std::uint8_t, kKeySize> raw;
+  std::size_t size = raw.size();
   Require(EVP_PKEY_get_raw_public_key(PrivateKey(_secret).get(), raw.data(), &size) == 1);
   return ToHex(raw);
 }
@@ -90,7 +88,7 @@ std::string SigningKey::Seal(std::string_view name, std::string_view content) co
   const Key key = PrivateKey(_secret);
   const Context context(EVP_MD_CTX_new());
   std::string signature(kSignatureSize, 0);
-  size_t size = signature.size();
+  std::size_t size = signature.size();
   Require(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
           EVP_DigestSign(context.get(), Writable(signature), &size, digest.data(), digest.size()) == 1);
   const Chunk chunks[] = {{name, content}, {kSignatureChunk, signature}};
@@ -118,8 +116,8 @@ std::string_view Unseal(std::string_view name, std::string_view file, std::strin
 
 std::string BundleHash(std::string_view file) { return Fingerprint(file); }
 
-uint32_t BundleChecksum(std::string_view file) {
-  return static_cast<uint32_t>(crc32_z(0, Unsigned(file), file.size()));
+std::uint32_t BundleChecksum(std::string_view file) {
+  return static_cast<std::uint32_t>(crc32_z(0, Unsigned(file), file.size()));
 }
 
 }  // namespace engine

@@ -52,6 +52,6 @@ std::string_view Unseal(std::string_view name, std::string_view file, std::strin
 
 // What the update manifest says of a bundle file: 32 hexadecimal digits that tell its versions apart, and a CRC-32.
 std::string BundleHash(std::string_view file);
-uint32_t BundleChecksum(std::string_view file);
+std::uint32_t BundleChecksum(std::string_view file);
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const { return RealSeconds() < _endsAt; }
 
 void AudioSource::SetVolume(float volume) {
-  _volume = std::clamp(volume, 0.f, 1.f);
+  _volume = Clamp01(volume);
   if (auto* output = FindService<SoundOutput>()) output->SetVolume(_voice, _volume);
 }
 

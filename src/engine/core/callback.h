@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -8,21 +9,21 @@
 namespace engine {
 
 // One stored callback, tied to an owner. Calling it does nothing while it is unset and once its owner is gone. Unlike a
-// Signal it lets what is thrown reach the caller. It may be replaced or cleared while it runs.
+// Signal it lets what is thrown reach the caller. It may be replaced or cleared while it runs, and its copies share the
+// one function.
 template <class... Arguments>
 class Callback {
  public:
   using Function = std::function<void(Arguments...)>;
 
   Callback() = default;
-  Callback(Owner owner, Function function) : _owner(owner), _function(std::move(function)) {}
+  Callback(Owner owner, Function function)
+      : _owner(owner), _function(function ? std::make_shared<Function>(std::move(function)) : nullptr) {}
 
   explicit operator bool() const { return _function && _owner; }
 
   void operator()(Arguments... arguments) const {
-    if (!*this) return;
-    const Function function = _function;
-    function(std::forward<Arguments>(arguments)...);
+    if (const auto running = _function; running && _owner) (*running)(std::forward<Arguments>(arguments)...);
   }
 
   // Clears it, then calls what it held.
@@ -30,7 +31,7 @@ class Callback {
 
  private:
   Owner _owner;
-  Function _function;
+  std::shared_ptr<Function> _function;
 };
 
 }  // namespace engine

@@ -75,10 +75,13 @@ Vector Normalized(Vector v) {
   return length > kShortest ? v / length : Vector(0);
 }
 
+// Held between 0 and 1. What is no number, as 0 / 0 is, becomes 0.
+constexpr float Clamp01(float share) { return share > 0 ? (share < 1 ? share : 1) : 0; }
+
 // Straight from a to b, with t held between 0 and 1.
 template <class Value>
 Value Lerp(Value a, Value b, float t) {
-  return a + (b - a) * glm::clamp(t, 0.f, 1.f);
+  return a + (b - a) * Clamp01(t);
 }
 
 // Rotations. Euler angles apply about z, then x, then y, and read back from 0 to under 360.

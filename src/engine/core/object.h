@@ -94,12 +94,4 @@ using Owner = Ref<const Object>;
 // The owner of calls that belong to no object: it lasts as long as the engine.
 Owner Forever();
 
-// Wraps a function so that it does nothing once the owner is gone.
-template <class Function>
-auto Tied(Owner owner, Function function) {
-  return [owner, function = std::move(function)](auto&&... arguments) mutable {
-    if (owner) function(std::forward<decltype(arguments)>(arguments)...);
-  };
-}
-
 }  // namespace engine

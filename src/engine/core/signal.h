@@ -18,7 +18,7 @@ class Signal {
 
   void Connect(Owner owner, Listener listener) {
     std::erase_if(_connections, [](const auto& connection) { return !connection->owner; });
-    _connections.push_back(std::make_shared<Connection>(Connection{owner, std::move(listener)}));
+    if (listener) _connections.push_back(std::make_shared<Connection>(Connection{owner, std::move(listener)}));
   }
 
   // Makes this listener the only one.

@@ -13,7 +13,7 @@ namespace engine {
 struct PackedColor {
   static PackedColor From(Color color) {
     if (color == kWhite) return {255, 255, 255, 255};  // As nearly every sprite is.
-    const auto byte = [](float part) { return static_cast<std::uint8_t>(glm::clamp(part, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float part) { return static_cast<std::uint8_t>(Clamp01(part) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
 

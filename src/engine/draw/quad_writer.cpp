@@ -42,7 +42,9 @@ void QuadWriter::Slice(const Rect& box, const Rect& uv, Vec2 nativeSize, Vec4 bo
 }
 
 void QuadWriter::Tile(const Rect& box, const Rect& uv, Vec2 nativeSize) {
+  constexpr float kMostTiles = 1 << 16;
   const Vec2 tiles = box.Size() / nativeSize;
+  if (!(std::max(tiles.x, 1.f) * std::max(tiles.y, 1.f) <= kMostTiles)) return Stretch(box, uv);
   for (Vec2 tile{0, 0}; tile.y < tiles.y; ++tile.y) {
     for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
       const Vec2 shown = glm::min(tiles - tile, 1.f);

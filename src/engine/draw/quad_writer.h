@@ -35,7 +35,7 @@ class QuadWriter {
   // bottom. In a box too small for the border, that shrinks.
   void Slice(const Rect& box, const Rect& uv, Vec2 nativeSize, Vec4 border);
 
-  // Repeats the picture from the lower left corner.
+  // Repeats the picture from the lower left corner. One too small to be seen in the box is stretched instead.
   void Tile(const Rect& box, const Rect& uv, Vec2 nativeSize);
 
   // The sector of the picture from twelve o'clock on, for a share of a whole turn.

@@ -5,12 +5,12 @@
 namespace engine {
 
 bool EventTrigger::Handles(PointerEventType type) const {
-  return std::ranges::any_of(entries, [type](const Entry& entry) { return entry.type == type && entry.owner; });
+  return std::ranges::any_of(entries, [type](const Entry& entry) { return entry.type == type && entry.callback; });
 }
 
 void EventTrigger::OnPointer(const PointerEvent& event) {
   for (const Entry& entry : std::vector(entries)) {
-    if (entry.type == event.type && entry.owner && entry.callback) entry.callback(event);
+    if (entry.type == event.type) entry.callback(event);
   }
 }
 

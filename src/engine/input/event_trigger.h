@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/input/handlers.h"
 
 namespace engine {
@@ -10,12 +11,11 @@ namespace engine {
 // Hands the pointer events of a node to callbacks. The kinds for which it has no entry pass on to the node's ancestors.
 class EventTrigger final : public Component, public PointerHandler {
  public:
-  using Callback = std::function<void(const PointerEvent&)>;
+  using Action = std::function<void(const PointerEvent&)>;
 
   struct Entry {
     PointerEventType type;
-    Owner owner;
-    Callback callback;
+    Callback<const PointerEvent&> callback;
   };
 
   // Called in this order. A callback may change the list.

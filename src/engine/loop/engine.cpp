@@ -59,7 +59,7 @@ void Engine::AdvanceTime() {
   const auto elapsed = static_cast<float>(now - std::exchange(_lastFrameAt, now));
   FrameTime& time = Time();
   ++time.frame;
-  time.delta = std::min(elapsed, kLongestFrameSeconds) * time.scale;
+  time.delta = std::min(elapsed, kLongestFrameSeconds) * (time.scale > 0 ? std::min(time.scale, kFastestScale) : 0);
   time.seconds += time.delta;
 }
 

@@ -12,6 +12,7 @@ class Engine {
  public:
   static constexpr float kFixedStepSeconds = 0.02f;
   static constexpr float kLongestFrameSeconds = 0.1f;
+  static constexpr float kFastestScale = 100;  // Of time, which bounds the fixed steps of one frame.
 
   explicit Engine(std::unique_ptr<Clock> clock);
   Engine(const Engine&) = delete;

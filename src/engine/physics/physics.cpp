@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <span>
 
 #include "engine/scene/node.h"
@@ -114,7 +115,10 @@ const std::vector<Physics::Body>& Physics::BodiesOf(Layer& layer) {
   if (!layer.bodies.empty()) return layer.bodies;
   for (Collider* collider : layer.colliders) {
     const Shape shape = collider->WorldShape();
-    layer.bodies.push_back({shape, shape.Bounds(), collider, collider->_life, collider->isTrigger});
+    const Rect bounds = shape.Bounds();
+    // One that is nowhere touches nothing, and would spoil the area of its whole group.
+    if (const Vec2 size = bounds.Size(); !std::isfinite(size.x + size.y)) continue;
+    layer.bodies.push_back({shape, bounds, collider, collider->_life, collider->isTrigger});
   }
   return layer.bodies;
 }
@@ -164,7 +168,7 @@ void Physics::TellBoth(const Contact& contact, Callback callback) {
   for (const Collision& side : {Collision{contact.a, contact.b}, Collision{contact.b, contact.a}}) {
     if (!side.own) continue;
     for (Component& component : side.own->GetNode().Components()) {
-      if (component.IsEnabled()) RunGuarded([&] { callback(component, side); });
+      if (side.own && component.IsEnabled()) RunGuarded([&] { callback(component, side); });
     }
   }
 }

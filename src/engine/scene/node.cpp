@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/core/owned.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ bool Node::IsWithin(const Node& ancestor) const {
 void Node::SetParent(Node* parent, Keep keep) {
   if (parent == _parent) return;
   RequireInScene();
+  if (_dying) return;
   if (parent) {
     parent->RequireInScene();
     if (parent->IsWithin(*this)) throw std::invalid_argument(fmt::format("{} cannot be its own ancestor", Path()));
@@ -222,6 +224,7 @@ void Node::FinishSubtree() {
   // Callbacks may add to the subtree or rearrange it, so it is gathered anew until nothing is left.
   std::vector<Component*> unfinished;
   const auto gather = [&unfinished](const auto& self, Node& node) -> void {
+    node._dying = true;
     for (Component& component : node.Components()) {
       if (!component._finished) unfinished.push_back(&component);
     }
@@ -274,8 +277,7 @@ void Node::RequireInScene() const {
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  const Owned<char, std::free> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
   throw MissingObject(fmt::format("{} has no {}", Path(), readable ? readable.get() : type.name()));
 }
 

@@ -51,7 +51,8 @@ class Node final : public Object {
   // copy is built first; then its active nodes get their creation callbacks, children first, then their enabled ones.
   static Node& Instantiate(const Node& original, Node* parent = nullptr);
 
-  // Destroys the node and everything under it, at the end of the frame or at once.
+  // Destroys the node and everything under it, at the end of the frame or at once. From the first of their last
+  // callbacks on, they ignore SetParent: none gets away with components that have ended.
   void Destroy();
   void DestroyNow();
 
@@ -194,6 +195,7 @@ class Node final : public Object {
   bool _activeSelf = true;
   bool _active = false;
   bool _inScene = false;  // False for a template's nodes and for destroyed ones.
+  bool _dying = false;    // Its destruction has begun.
   bool _keptAcrossScenes = false;
   Vec3 _localPosition{0, 0, 0};
   Quat _localRotation = kNoRotation;

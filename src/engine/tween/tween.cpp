@@ -8,9 +8,15 @@
 
 namespace engine {
 
-void Tween::Callback::operator()() const {
-  if (owner && function) RunGuarded(function);
-}
+namespace {
+
+// A time that is negative or no number, as a distance over a speed of 0 can be, is no time.
+float SoundTime(float seconds) { return seconds > 0 ? seconds : 0; }
+
+}  // namespace
+
+Tween::Tween(Owner target, float seconds, Apply apply)
+    : _target(target), _seconds(SoundTime(seconds)), _apply(std::move(apply)) {}
 
 Tween& Tween::SetEase(Ease ease) {
   _ease = ease;
@@ -18,7 +24,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  _delay = seconds;
+  _delay = SoundTime(seconds);
   return *this;
 }
 
@@ -67,6 +73,7 @@ Tween& Tween::Pause() {
 
 Tween& Tween::Restart() {
   _elapsed = 0;
+  _shownLoop = 0;
   return Play();
 }
 
@@ -80,7 +87,7 @@ void Tween::End(bool withCallback) {
   for (const Ref<Tween>& step : _steps) {
     if (step) step->End(false);
   }
-  if (withCallback) _onEnd();
+  if (withCallback) RunGuarded(_onEnd);
 }
 
 void Tween::Advance(float seconds) {
@@ -97,8 +104,8 @@ void Tween::Advance(float seconds) {
     return End(false);
   }
   End(false);
-  _onComplete();
-  _onEnd();
+  RunGuarded(_onComplete);
+  RunGuarded(_onEnd);
 }
 
 // Shows the state after so many seconds, and tells whether that is the end.
@@ -110,19 +117,29 @@ bool Tween::ShowAt(float elapsed) {
   float time = isOver ? 1 : loopsDone - static_cast<float>(loop);
   if (_loopMode == LoopMode::Yoyo && loop % 2 == 1) time = 1 - time;
 
+  if (std::exchange(_shownLoop, loop) != loop && _loopMode == LoopMode::Restart) FinishSteps();
   const float share = Eased(_ease, time);
   _apply ? _apply(share) : ShowSteps(share * _seconds);
   return isOver;
 }
 
 void Tween::ShowSteps(float elapsed) {
-  for (const Ref<Tween>& handle : _steps) {
-    Tween* step = handle.get();
+  // By index, since a step's callback may append another.
+  for (std::size_t i = 0; i < _steps.size(); ++i) {
+    Tween* step = _steps[i].get();
     if (!step || !step->_target) continue;
     if (elapsed < step->TotalSeconds()) step->_stepDone = false;
     if (step->_stepDone || !step->ShowAt(elapsed)) continue;
     step->_stepDone = true;
-    step->_onComplete();
+    RunGuarded(step->_onComplete);
+  }
+}
+
+// A frame hardly ever falls on the very end of a loop, so a sequence that starts over first plays out the last one.
+void Tween::FinishSteps() {
+  ShowSteps(_seconds);
+  for (const Ref<Tween>& step : _steps) {
+    if (step) step->_stepDone = false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/service.h"
@@ -48,19 +49,13 @@ class Tween final : public Object {
  private:
   friend class Tweens;
 
-  struct Callback {
-    Owner owner;
-    std::function<void()> function;
-
-    void operator()() const;
-  };
-
-  Tween(Owner target, float seconds, Apply apply) : _target(target), _seconds(seconds), _apply(std::move(apply)) {}
+  Tween(Owner target, float seconds, Apply apply);
 
   float TotalSeconds() const { return _delay + _seconds * static_cast<float>(_loops); }
   void Advance(float seconds);
   bool ShowAt(float elapsed);
   void ShowSteps(float elapsed);
+  void FinishSteps();
   void End(bool withCallback);
 
   Owner _target;
@@ -68,6 +63,7 @@ class Tween final : public Object {
   float _delay = 0;
   float _elapsed = 0;
   int _loops = 1;
+  int _shownLoop = 0;
   LoopMode _loopMode = LoopMode::Restart;
   Ease _ease = Ease::OutQuad;
   bool _playing = false;
@@ -77,8 +73,8 @@ class Tween final : public Object {
   bool _stepDone = false;
   Apply _apply;
   std::vector<Ref<Tween>> _steps;
-  Callback _onComplete;
-  Callback _onEnd;
+  Callback<> _onComplete;
+  Callback<> _onEnd;
 };
 
 // All tweens. Only those that play cost anything per frame.

@@ -88,8 +88,9 @@ float GlyphCache::Advance(char32_t character) {
 }
 
 const GlyphCache::Glyph& GlyphCache::Get(char32_t character, float size, float spread) {
-  const Key key{character, std::clamp(static_cast<int>(std::lround(size)), 1, kLargestPixelSize),
-                static_cast<int>(std::lround(std::min(spread, kLargestSpread) * kSpreadStepsPerPixel))};
+  const Key key{
+      character, std::clamp(static_cast<int>(std::lround(size)), 1, kLargestPixelSize),
+      static_cast<int>(std::lround(Lerp(0.f, kLargestSpread, spread / kLargestSpread) * kSpreadStepsPerPixel))};
   const auto [entry, isNew] = _glyphs.try_emplace(key);
   if (Font* font = FindService<Font>(); font && isNew) {
     const GlyphBitmap bitmap = font->Rasterize(character, key.pixelSize);

@@ -19,6 +19,9 @@ constexpr float kAscent = 0.96f;
 // Lets a text fit a rectangle that was given its preferred size, whatever the rounding.
 constexpr float kSlack = 0.01f;
 
+// Shrinking tries one size after the other, so it does not begin above this.
+constexpr float kLargestShrunkSize = 512;
+
 constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》】」』”’…％,.;:!?)]}%";
 constexpr std::u32string_view kNeverLast = U"（《【「『“‘([{";
 
@@ -114,11 +117,11 @@ bool IsWideCharacter(char32_t code) {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& room) {
   const std::vector<Character> characters = ReadMarkup(text, style);
   const float width = style.wrap && room.Size().x > 0 ? room.Size().x : std::numeric_limits<float>::infinity();
-  for (float size = style.size;; size = std::max(size - 1, style.minSize)) {
+  for (float size = style.size;; size = std::max(std::min(size - 1, kLargestShrunkSize), style.minSize)) {
     TextLayout layout = BreakIntoLines(characters, style, size, width);
     const float inkHeight = layout.size.y - (kLineHeight - 1) * size;
     const bool fits = layout.size.x <= room.Size().x + kSlack && inkHeight <= room.Size().y + kSlack;
-    if (fits || style.minSize <= 0 || size <= style.minSize) {
+    if (fits || style.minSize <= 0 || !(size > style.minSize)) {
       Align(layout, style.alignment, room);
       return layout;
     }

@@ -117,6 +117,7 @@ Rect ScrollView::Range() const {
 }
 
 void ScrollView::MoveTo(int axis, float position) const {
+  if (!std::isfinite(position)) return;  // The content would never come back from there.
   Vec3 moved = _content->LocalPosition();
   if (std::exchange(moved[axis], position) != position) _content->SetLocalPosition(moved);
 }

@@ -13,8 +13,8 @@ void Scrollbar::SetValue(float value) {
 }
 
 void Scrollbar::Show(float value, float size) {
-  _value = std::clamp(value, 0.f, 1.f);
-  _size = std::clamp(size, 0.f, 1.f);
+  _value = Clamp01(value);
+  _size = Clamp01(size);
   if (_handle) _track.Place(*_handle, HandleStart(), HandleStart() + _size);
 }
 

@@ -46,7 +46,7 @@ void Slider::Operate(const PointerEvent& event) {
   SetValue(Lerp(_min, _max, pointed - _grip));
 }
 
-float Slider::Fraction() const { return _max > _min ? std::clamp((_value - _min) / (_max - _min), 0.f, 1.f) : 0; }
+float Slider::Fraction() const { return _max > _min ? Clamp01((_value - _min) / (_max - _min)) : 0; }
 
 void Slider::ShowValue() const {
   const float fraction = Fraction();

@@ -8,6 +8,7 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
 
@@ -24,11 +25,9 @@ class LegacyDes {
   const EVP_CIPHER* Cipher() const { return _cipher.get(); }
 
  private:
-  std::unique_ptr<OSSL_LIB_CTX, decltype(&OSSL_LIB_CTX_free)> _library{OSSL_LIB_CTX_new(), OSSL_LIB_CTX_free};
-  std::unique_ptr<OSSL_PROVIDER, decltype(&OSSL_PROVIDER_unload)> _provider{
-      OSSL_PROVIDER_load(_library.get(), "legacy"), OSSL_PROVIDER_unload};
-  std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> _cipher{EVP_CIPHER_fetch(_library.get(), "DES-CBC", nullptr),
-                                                                  EVP_CIPHER_free};
+  engine::Owned<OSSL_LIB_CTX, OSSL_LIB_CTX_free> _library{OSSL_LIB_CTX_new()};
+  engine::Owned<OSSL_PROVIDER, OSSL_PROVIDER_unload> _provider{OSSL_PROVIDER_load(_library.get(), "legacy")};
+  engine::Owned<EVP_CIPHER, EVP_CIPHER_free> _cipher{EVP_CIPHER_fetch(_library.get(), "DES-CBC", nullptr)};
 };
 
 engine::Bytes Des(Direction direction, engine::ByteView input, engine::ByteView key, engine::ByteView iv) {
@@ -36,8 +35,7 @@ engine::Bytes Des(Direction direction, engine::ByteView input, engine::ByteView 
     throw CipherError("DES needs a key and an initialisation vector of 8 bytes each");
   }
   static const LegacyDes des;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+  const engine::Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
   if (!des.Cipher() ||
       !EVP_CipherInit_ex2(context.get(), des.Cipher(), key.data(), iv.data(), static_cast<int>(direction), nullptr)) {
     throw CipherError("DES is not available");

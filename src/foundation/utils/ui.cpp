@@ -12,10 +12,10 @@ namespace UtilsExtend {
 using engine::EventTrigger;
 using engine::Node;
 
-void OnEvent(engine::Owner owner, Node& node, engine::PointerEventType type, EventTrigger::Callback callback) {
+void OnEvent(engine::Owner owner, Node& node, engine::PointerEventType type, EventTrigger::Action callback) {
   auto& entries = node.GetOrAdd<EventTrigger>().entries;
   const auto earlier = std::ranges::find(entries, type, &EventTrigger::Entry::type);
-  (earlier == entries.end() ? entries.emplace_back() : *earlier) = {type, owner, std::move(callback)};
+  (earlier == entries.end() ? entries.emplace_back() : *earlier) = {type, {owner, std::move(callback)}};
 }
 
 Node& EventCancel(Node& node, bool destroy) {

@@ -19,7 +19,7 @@ namespace UtilsExtend {
 
 // Makes the callback the node's handler of that kind of event, in place of an earlier one.
 void OnEvent(engine::Owner owner, engine::Node& node, engine::PointerEventType type,
-             engine::EventTrigger::Callback callback);
+             engine::EventTrigger::Action callback);
 
 // Removes all of the node's handlers, with `destroy` the trigger too; or the first handler of one kind.
 engine::Node& EventCancel(engine::Node& node, bool destroy);

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/core/time.h"
 #include "platform/audio/voice_table.h"
 
@@ -60,9 +61,11 @@ class SdlSoundOutput final : public engine::SoundOutput {
   }
 
  private:
+  using Chunk = engine::Owned<Mix_Chunk, Mix_FreeChunk>;
+
   struct Decoded {
     engine::Ref<const engine::AudioClip> clip;
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk;  // Null when the clip cannot be decoded.
+    Chunk chunk;  // Null when the clip cannot be decoded.
   };
 
   // The clip in the device's format, converted on its first use.
@@ -73,7 +76,7 @@ class SdlSoundOutput final : public engine::SoundOutput {
     std::erase_if(_decoded, [](const Decoded& each) { return !each.clip; });
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.wav.data(), static_cast<int>(clip.wav.size())), SDL_TRUE);
     if (!chunk) engine::LogError(fmt::format("The sound {} cannot be played: {}", clip.Name(), SDL_GetError()));
-    _decoded.push_back({clip, {chunk, Mix_FreeChunk}});
+    _decoded.push_back({clip, Chunk(chunk)});
     return chunk;
   }
 

@@ -6,8 +6,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/core/owned.h"
 #include "engine/draw/display.h"
-#include "platform/display/sdl_handle.h"
 
 namespace platform {
 namespace {
@@ -68,7 +68,7 @@ void Picture::Draw(const engine::Batch& batch, const Source* source) {
 
 void Picture::SavePng(const std::string& path) const {
   constexpr int kPixelBytes = sizeof(PackedColor);
-  const SdlHandle<SDL_Surface, SDL_FreeSurface> surface(
+  const engine::Owned<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<PackedColor*>(_pixels.data()), Size().x, Size().y, kPixelBytes * 8,
                                          Size().x * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {

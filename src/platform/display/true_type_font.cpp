@@ -6,8 +6,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include "engine/core/owned.h"
 #include "engine/draw/display.h"
-#include "platform/display/sdl_handle.h"
 
 namespace platform {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Widths come in whole pixels, so they are measured on large type.
 constexpr int kMeasuringSize = 256;
 
-using Face = SdlHandle<TTF_Font, TTF_CloseFont>;
+using Face = engine::Owned<TTF_Font, TTF_CloseFont>;
 
 struct FontLibrary {
   FontLibrary() {
@@ -60,7 +60,7 @@ struct TrueTypeFont::State {
 };
 
 std::string TrueTypeFont::ShippedPath() {
-  const SdlHandle<char, SDL_free> programFolder(SDL_GetBasePath());
+  const engine::Owned<char, SDL_free> programFolder(SDL_GetBasePath());
   return fmt::format("{}data/font.ttc", programFolder ? programFolder.get() : "");
 }
 
@@ -80,7 +80,7 @@ float TrueTypeFont::Advance(char32_t character) {
 engine::GlyphBitmap TrueTypeFont::Rasterize(char32_t character, int pixelSize) {
   TTF_Font* face = _state->drawing.get();
   if (std::exchange(_state->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
-  const SdlHandle<SDL_Surface, SDL_FreeSurface> line(
+  const engine::Owned<SDL_Surface, SDL_FreeSurface> line(
       TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
   if (!line) return {};
 

@@ -7,10 +7,10 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/draw/draw_list.h"
 #include "engine/loop/application.h"
 #include "platform/display/pixel_grid.h"
-#include "platform/display/sdl_handle.h"
 #include "platform/display/texture_cache.h"
 
 namespace platform {
@@ -20,7 +20,7 @@ constexpr const char* kTitle = "Talvik";
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 360;
 
-using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+using TextureHandle = engine::Owned<SDL_Texture, SDL_DestroyTexture>;
 
 [[noreturn]] void ThrowNoWindow(std::string_view reason) {
   throw engine::DisplayError(fmt::format("cannot open a window: {}", reason));
@@ -48,8 +48,8 @@ struct WindowDisplay::State {
   void Draw(const engine::Batch& batch, const PixelGrid& grid);
 
   Video video;
-  SdlHandle<SDL_Window, SDL_DestroyWindow> window;
-  SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  engine::Owned<SDL_Window, SDL_DestroyWindow> window;
+  engine::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   TextureCache<TextureHandle> textures;
   bool verticalSync = true;
 

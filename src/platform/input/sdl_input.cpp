@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/owned.h"
 #include "engine/draw/screen.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ std::optional<InputEvent> FromFinger(Action action, const SDL_TouchFingerEvent& 
 
 // Takes over a text that SDL has allocated.
 engine::TextInput TakeText(char* text, bool isComposing) {
-  const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+  const engine::Owned<char, SDL_free> owned(text);
   return {text ? text : "", isComposing};
 }
 

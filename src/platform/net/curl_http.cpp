@@ -9,6 +9,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/core/owned.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,7 @@ constexpr int kPollMilliseconds = 20;
 constexpr auto kPumpBudget = 2ms;
 
 bool IsLoopback(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  const engine::Owned<CURLU, curl_url_cleanup> parts(curl_url());
   char* found = nullptr;
   if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(parts.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK) {
@@ -74,7 +76,7 @@ class CurlTransfer final : public engine::HttpTransfer {
   std::string _error;
   std::string _body;
   char _errorDetail[CURL_ERROR_SIZE] = "";
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+  engine::Owned<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/core/owned.h"
+
 namespace platform {
 
 Database::Database(std::string path) : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
@@ -18,7 +20,7 @@ std::optional<std::string> Database::Run(std::string_view sql,
                                          std::initializer_list<std::string_view> arguments) const {
   sqlite3_stmt* prepared = nullptr;
   Check(sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  const engine::Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
 
   int place = 0;
   for (const std::string_view argument : arguments) {

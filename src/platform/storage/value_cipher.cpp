@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/core/owned.h"
 #include "engine/ports/settings_store.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::size_t kNonceBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 
-using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Context = engine::Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
 
 enum class Direction { Open = 0, Seal = 1 };
 
@@ -26,7 +27,7 @@ void Require(bool done) {
 // Runs the name and the text through the cipher, the text in place. The tag is left to the caller.
 Context Transform(Direction direction, engine::ByteView key, std::string_view nonce, std::string_view name,
                   std::string& text) {
-  Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  Context context(EVP_CIPHER_CTX_new());
   int count = 0;
   Require(EVP_CipherInit_ex2(context.get(), EVP_aes_256_gcm(), key.data(), engine::AsBytes(nonce).data(),
                              static_cast<int>(direction), nullptr));

@@ -9,6 +9,7 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 
 namespace platform {
 namespace {
@@ -58,7 +59,7 @@ DesktopDevice::DesktopDevice(engine::ApplicationFacts installed) {
 
 std::string DesktopDevice::Clipboard() const {
   if (!HasWindowSystem()) return _ownClipboard;
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  const engine::Owned<char, SDL_free> text(SDL_GetClipboardText());
   return text ? text.get() : "";
 }
 

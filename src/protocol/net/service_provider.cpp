@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/callback.h"
 #include "engine/core/log.h"
 #include "engine/ports/device.h"
 #include "engine/ports/settings_store.h"
@@ -98,8 +99,8 @@ void GetNowSec(engine::Owner owner, std::function<void(std::int64_t)> callback, 
 
 void UrlRequest(engine::Owner owner, std::string_view path, FormFiller dataField, TextCall returnCall,
                 TextCall errorCall) {
-  if (returnCall) returnCall = engine::Tied(owner, std::move(returnCall));
-  if (errorCall) errorCall = engine::Tied(owner, std::move(errorCall));
+  if (returnCall) returnCall = engine::Callback<const std::string&>(owner, std::move(returnCall));
+  if (errorCall) errorCall = engine::Callback<const std::string&>(owner, std::move(errorCall));
   PostRequest(path, std::move(dataField), std::move(returnCall), std::move(errorCall), false);
 }
 
@@ -130,7 +131,7 @@ void SendRecord(engine::Owner owner, Url id, const Serializer::ISerializable* re
   };
   PostRequest(
       fmt::format("gameRequest/{}", static_cast<int>(id)), [form](engine::WebForm& empty) { empty = form; },
-      engine::Tied(owner, answered), failed, loading);
+      engine::Callback<const std::string&>(owner, answered), failed, loading);
 }
 
 }  // namespace ServiceProvider

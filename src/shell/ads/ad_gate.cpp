@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/callback.h"
 #include "foundation/utils/time.h"
 #include "gamedata/save/data_base.h"
 #include "protocol/net/log_push.h"
@@ -49,17 +50,16 @@ struct LimitedAd {
   }
 
   void Watch(Action count) const {
-    const auto reward = [count = std::move(count), owner = owner, action = action] {
+    const auto reward = [count = std::move(count), action = action] {
       count();
-      if (owner && action) action();
+      action();
     };
     UIManager::GetInstance().GetAd(UIManager::instance, reward, name);
   }
 
-  engine::Owner owner;
   std::string name;
   int limit = 0;
-  Action action;
+  engine::Callback<> action;
 };
 
 }  // namespace
@@ -69,10 +69,10 @@ void UIManager::GetAd(engine::Owner owner, Action reward, std::string adName, Ad
   if (secondsToWait > 0) return ExtentOfTips::Fly(fmt::format("请等待{}秒", secondsToWait));
 
   const TipsNode::Handle loading = TipsManager::GetInstance().Loading("加载广告ing", kLoadingSeconds);
-  const auto pay = [this, loading, owner, reward = std::move(reward), adName = std::move(adName)] {
+  const auto pay = [this, loading, reward = engine::Callback<>(owner, std::move(reward)), adName = std::move(adName)] {
     lastClickATime = UtilsExtend::CurTimeOfSeconds();
     loading.EndMask();
-    if (owner && reward) engine::RunGuarded(reward);
+    engine::RunGuarded(reward);
     LogPush::NewLog(LogPush::LogType::AdWatch, [adName](LogPush::LogBean& log) { log.Message = adName; });
   };
   const auto fail = [this, loading, owner, onError = std::move(onError)](const std::string& text) {
@@ -89,7 +89,7 @@ void UIManager::GetAd(engine::Owner owner, Action reward, std::string adName, Ad
 void Extend::CreateAd(engine::Owner owner, std::string adName, int limitCount, Action action) {
   if (limitCount <= 0) return UIManager::GetInstance().GetAd(owner, std::move(action), std::move(adName));
 
-  const LimitedAd ad{owner, std::move(adName), limitCount, std::move(action)};
+  const LimitedAd ad{std::move(adName), limitCount, {owner, std::move(action)}};
   const Data::AdLog* log = ad.FindLog();
   if (!log) return ad.WatchFirstOfDay();
   ServiceProvider::GetFormTodayCount(owner, log->LastTime,

@@ -50,7 +50,7 @@ void AdHelper::InitSDK() {
 
 void AdHelper::ShowAd(engine::Owner owner, std::function<void()> reward, const ErrorAction& onError) {
   if (Sdk().IsLoaded()) {
-    _played = reward ? std::function<void()>(engine::Tied(owner, std::move(reward))) : nullptr;
+    _played = {owner, std::move(reward)};
     Sdk().Show();
     _lastLoadTime = 0;
     return;
@@ -85,7 +85,7 @@ void AdHelper::Update(float) {
 
 // One video pays once, however often the SDK verifies it.
 void AdHelper::Verified() {
-  if (const auto played = std::exchange(_played, nullptr)) played();
+  _played.CallOnce();
   engine::LogError("广告已展示");
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 // Drives the advertising SDK: keeps one rewarded video loaded, with a limited number of attempts, and shows it. The
@@ -39,7 +40,7 @@ class AdHelper final : public engine::Component {
   void Verified();
   void Cached();
 
-  std::function<void()> _played;
+  engine::Callback<> _played;
   std::int64_t _lastLoadTime = 0;    // Unix seconds; 0 while a video is wanted.
   std::int64_t _lastInvokeTime = 0;  // Unix seconds of the last reload.
   int _retryTime = kAttempts;        // Reloads left.

@@ -7,13 +7,6 @@
 #include "foundation/utils/time.h"
 
 namespace MyTween {
-namespace {
-
-struct State {
-  engine::Ref<Tween> instance;
-};
-
-}  // namespace
 
 TweenState& TweenState::Create(Value startState, Value endState, float tweenTime, float startTime,
                                bool ignoreTimeScale) {
@@ -75,10 +68,11 @@ void TweenState::Update() {
 }
 
 Tween& Tween::Instance() {
-  engine::Ref<Tween>& instance = engine::Service<State>().instance;
   if (!instance) instance = engine::Node::Create("Tween").Add<Tween>();
   return *instance;
 }
+
+void Tween::Init() { std::ranges::move(std::exchange(_tweenStates, {}), std::back_inserter(_dropped)); }
 
 TweenState& Tween::AddTweenState(std::unique_ptr<TweenState> state) {
   return *_tweenStates.emplace_back(std::move(state));
@@ -86,7 +80,9 @@ TweenState& Tween::AddTweenState(std::unique_ptr<TweenState> state) {
 
 void Tween::Update(float) {
   // By index, because callbacks may add to both lists.
-  for (std::size_t i = 0, count = _tweenStates.size(); i < count; ++i) _tweenStates[i]->Update();
+  for (std::size_t i = 0, count = _tweenStates.size(); i < std::min(count, _tweenStates.size()); ++i) {
+    _tweenStates[i]->Update();
+  }
   for (std::size_t i = 0; i < _removeTweenState.size(); ++i) {
     const auto found = std::ranges::find(_tweenStates, _removeTweenState[i].get(), &std::unique_ptr<TweenState>::get);
     if (found == _tweenStates.end()) continue;
@@ -95,6 +91,7 @@ void Tween::Update(float) {
     engine::RunGuarded([&] { state->CompletCallBack(); });
   }
   _removeTweenState.clear();
+  _dropped.clear();
 }
 
 }  // namespace MyTween

@@ -63,7 +63,11 @@ class TweenState final : public engine::Object {
 // The driver: an ordinary scene object, made on demand, whose tweens end with it without completing.
 class Tween final : public engine::Component {
  public:
+  static inline engine::Ref<Tween> instance;
   static Tween& Instance();
+
+  // Starts over: all tweens end without completing.
+  void Init();
 
   // A tween that is added during a pass takes its first step in the next.
   TweenState& AddTweenState(std::unique_ptr<TweenState> state);
@@ -76,6 +80,7 @@ class Tween final : public engine::Component {
 
   std::vector<std::unique_ptr<TweenState>> _tweenStates;
   std::vector<engine::Ref<const TweenState>> _removeTweenState;
+  std::vector<std::unique_ptr<TweenState>> _dropped;  // Kept until the end of a pass, since one of them may be running.
 };
 
 }  // namespace MyTween

@@ -1,3 +1,4 @@
+#include "engine/core/callback.h"
 #include "engine/tween/motions.h"
 #include "engine/widgets/button.h"
 #include "gamedata/save/data_base.h"
@@ -21,7 +22,7 @@ class ButtonBinding final : public engine::Component {
   void Bind(engine::Owner owner, Action action, Style style) {
     auto* button = GetNode().Find<engine::Button>();
     if (!_button) _button = button && button != _unsetButton.get() ? *button : GetNode().Add<engine::Button>();
-    _action = action ? Action(engine::Tied(owner, std::move(action))) : nullptr;
+    _action = {owner, std::move(action)};
     _style = style;
     _button->onClick.Replace(this, [this] { Click(); });
     EnableIfReady();
@@ -39,9 +40,7 @@ class ButtonBinding final : public engine::Component {
  private:
   void Click() {
     _style == Style::Plain ? PlayOwnSound() : UIManager::PlayAudioClip("click");
-    Action action = _action;
-    if (_style != Style::Immediate) return Punch(std::move(action));
-    action();
+    _style == Style::Immediate ? _action() : Punch();
   }
 
   void PlayOwnSound() const {
@@ -56,11 +55,11 @@ class ButtonBinding final : public engine::Component {
   }
 
   // A punch that is killed loses its tap, but the button always recovers.
-  void Punch(Action action) {
+  void Punch() {
     _restScale = _style == Style::Plain ? engine::Vec3(1) : GetNode().LocalScale();
     _isPunching = true;
     EnableIfReady();
-    const auto complete = [this, action = std::move(action)] {
+    const auto complete = [this, action = _action] {
       Recover();
       action();
     };
@@ -82,7 +81,7 @@ class ButtonBinding final : public engine::Component {
 
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Button> _unsetButton;
-  Action _action;
+  engine::Callback<> _action;
   Style _style = Style::Plain;
   engine::Vec3 _restScale{1, 1, 1};
   bool _isPunching = false;

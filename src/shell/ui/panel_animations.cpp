@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "engine/core/callback.h"
 #include "engine/draw/screen.h"
 #include "engine/tween/motions.h"
 #include "shell/ui/extend.h"
@@ -23,10 +24,10 @@ struct RestingPlace final : engine::Component {
 // Blocks input while the tween plays. When it completes, `settle` puts the panel in its final pose.
 void PlayMasked(engine::Tween& tween, Node& node, Action settle, engine::Owner owner, Action onEnd) {
   const TipsNode::Handle mask = TipsManager::GetInstance().Mask(kMaskSeconds);
-  tween.OnComplete(node, [settle = std::move(settle), mask, owner, onEnd = std::move(onEnd)] {
+  tween.OnComplete(node, [settle = std::move(settle), mask, onEnd = engine::Callback<>(owner, std::move(onEnd))] {
     settle();
     mask.EndMask();
-    if (owner && onEnd) onEnd();
+    onEnd();
   });
 }
 

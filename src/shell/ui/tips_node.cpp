@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/callback.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/input_field.h"
 #include "shell/ui/extend.h"
@@ -122,10 +123,10 @@ void TipsNode::OpenBox(std::string_view text, Buttons buttons) {
 
 // Two buttons may be tapped within one punch; only the first gets to answer.
 TipsNode::Action TipsNode::CloseThen(engine::Owner owner, Action action) {
-  return [this, popup = _popup, owner, action = std::move(action)] {
+  return [this, popup = _popup, action = engine::Callback<>(owner, std::move(action))] {
     if (popup != _popup) return;
     CloseTips();
-    if (owner && action) action();
+    action();
   };
 }
 

@@ -109,7 +109,7 @@ void UIManager::CompleteLoadingStep() {
   engine::AnimateTo(bar, &engine::Image::fillAmount, fill, kLoadingStepSeconds);
   if (completeCnt < loadingCnt) return;
 
-  if (const auto action = std::exchange(completLoading, nullptr)) action();
+  completLoading.CallOnce();
   loadingCnt = completeCnt = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/callback.h"
 #include "engine/scene/node.h"
 #include "foundation/task_helper.h"
 
@@ -65,7 +66,7 @@ class UIManager final : public engine::Component {
   engine::Ref<engine::Node> loadingPage;
   int loadingCnt = 0;
   int completeCnt = 0;
-  std::function<void()> completLoading;
+  engine::Callback<> completLoading;
 
   std::int64_t lastClickATime = 0;  // Unix seconds of the last ad.
 

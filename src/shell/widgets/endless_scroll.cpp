@@ -120,17 +120,18 @@ void EndlessScroll::MoveToSide(Direction direction) {
   engine::StartTask(this, MoveTo(direction));
 }
 
-engine::Task EndlessScroll::MoveTo(Direction direction) {
-  StartUp();
+// Through a handle, since the task may be started later and by another owner.
+engine::Task EndlessScroll::Run(engine::Ref<EndlessScroll> self, Direction direction) {
+  self->StartUp();
   // Cells are moved only while the view has a velocity, so the run keeps one up.
-  const auto moveTo = [self = engine::Ref<EndlessScroll>(this), direction](float position, float speed) {
+  const auto moveTo = [&self, direction](float position, float speed) {
     engine::ScrollView& scroll = *self->_scroll;
     self->IsVertical() ? scroll.SetVerticalPosition(position) : scroll.SetHorizontalPosition(position);
     scroll.velocity = {0, 0};
     scroll.velocity[self->Axis()] = self->Forward() * (direction == self->StartSide() ? speed : -speed);
   };
-  const float start = _scroll->NormalizedPosition()[Axis()];
-  const float end = direction == (IsVertical() ? Direction::Bottom : Direction::Left) ? 0 : 1;
+  const float start = self->_scroll->NormalizedPosition()[self->Axis()];
+  const float end = direction == (self->IsVertical() ? Direction::Bottom : Direction::Left) ? 0 : 1;
   float speed = kMoveSpeed;
   for (float timer = 0; timer <= 1;) {
     speed = engine::Lerp(speed, 0.f, timer);

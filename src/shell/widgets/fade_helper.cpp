@@ -7,13 +7,7 @@ namespace {
 
 constexpr float kFadeSeconds = 2;
 
-struct State {
-  engine::Ref<FadeHelper> instance;
-};
-
 }  // namespace
-
-engine::Ref<FadeHelper> FadeHelper::GetInstance() { return engine::Service<State>().instance; }
 
 void FadeHelper::FadeOut(engine::Owner owner, std::function<void()> action) {
   FadeTo(0).OnComplete(this, [this, then = engine::Callback<>(owner, std::move(action))] {
@@ -27,7 +21,7 @@ void FadeHelper::FadeIn(engine::Owner owner, std::function<void()> action) {
   FadeTo(1).OnComplete(owner, std::move(action));
 }
 
-void FadeHelper::OnCreate() { engine::Service<State>().instance = this; }
+void FadeHelper::OnCreate() { instance = this; }
 
 engine::Tween& FadeHelper::FadeTo(float alpha) const {
   return engine::Fade(GetNode().Get<engine::Image>(), alpha, kFadeSeconds).SetEase(engine::Ease::Linear);

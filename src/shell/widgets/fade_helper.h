@@ -9,7 +9,8 @@
 class FadeHelper final : public engine::Component {
  public:
   // The one that was created last.
-  static engine::Ref<FadeHelper> GetInstance();
+  static inline engine::Ref<FadeHelper> instance;
+  static engine::Ref<FadeHelper> GetInstance() { return instance; }
 
   // To clear, and then the node is hidden; and the node is shown, then to opaque.
   void FadeOut(engine::Owner owner, std::function<void()> action = {});

@@ -147,5 +147,16 @@ TEST_F(SpriteRendererTest, TheCameraConvertsWithDepthInUnitsThatIgnoreTheWindows
   EXPECT_THROW(Camera::Main(), MissingObject);
 }
 
+TEST_F(SpriteRendererTest, AWindowPicksAPartAndCountlessTilesBecomeOneQuad) {
+  SpriteRenderer& renderer = Show(a, {0, 0});
+  renderer.window = {{0.5f, 0}, {1, 0.25f}};
+  renderer.mode = SpriteRenderer::Mode::Tiled;
+  renderer.pixelsPerUnit = 1e12f;
+  const std::vector<Quad>& quads = Draw()[0].quads;
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0][0].uv, Vec2(0.5f, 1));
+  EXPECT_EQ(quads[0][2].uv, Vec2(1, 0.75f));
+}
+
 }  // namespace
 }  // namespace engine

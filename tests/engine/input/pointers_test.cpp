@@ -18,7 +18,7 @@ class PointersTest : public test::InputTest {
     static constexpr const char* kNames[] = {"down", "up", "click", "begin", "drag", "end", "drop"};
     for (const PointerEventType type : types) {
       const std::string word = node.name + "." + kNames[static_cast<int>(type)] + " ";
-      node.GetOrAdd<EventTrigger>().entries.push_back({type, node, [this, word](auto&) { _heard += word; }});
+      node.GetOrAdd<EventTrigger>().entries.push_back({type, {node, [this, word](auto&) { _heard += word; }}});
     }
   }
 
@@ -68,7 +68,7 @@ TEST_F(PointersTest, AHandlerThatGoesAwayLeavesTheGesture) {
   Release({20, 0});
   EXPECT_EQ(Heard(), "");
 
-  item.Get<EventTrigger>().entries.push_back({BeginDrag, item, [this](auto&) { item.DestroyNow(); }});
+  item.Get<EventTrigger>().entries.push_back({BeginDrag, {item, [this](auto&) { item.DestroyNow(); }}});
   Pull({0, 0}, {40, 0});
   Release({0, 0});
   EXPECT_EQ(Heard(), "");
@@ -102,6 +102,17 @@ TEST_F(PointersTest, ASecondFingerWorksOtherNodesButNotTheOneThatIsHeld) {
   EXPECT_EQ(TheInput().Touches()[0].delta, Vec2(3, 4));
   RunFrames();
   EXPECT_EQ(TheInput().Touches()[0].delta, Vec2(0, 0));
+}
+
+TEST_F(PointersTest, PausingIsBroadcastOnlyWhenItChanges) {
+  struct Listener final : Component {
+    void OnPause(bool isPaused) override { news += isPaused ? '-' : '+'; }
+    std::string news;
+  };
+  const auto& listener = canvas.Add<Listener>();
+  for (const auto input : {WindowInput::Resumed, WindowInput::Paused, WindowInput::Paused, WindowInput::Resumed})
+    Send(input);
+  EXPECT_EQ(listener.news, "-+");
 }
 
 TEST_F(PointersTest, ABriefBackKeyCountsForOneFrameAndClosingQuits) {

@@ -104,5 +104,21 @@ TEST_F(PhysicsTest, ACrowdGivesTheSameContactsAsTestingEveryPair) {
   }
 }
 
+TEST_F(PhysicsTest, AColliderThatIsNowhereDoesNotBlindItsLayer) {
+  Make("lost", {NAN, 0}, "Shot", {"Enemy"});
+  Sensor& shot = Make("shot", {0, 0}, "Shot");
+  for (const float x : {0.f, 5.f, 9.f}) Make("enemy", {x, 0}, "Enemy");
+  Step();
+  EXPECT_THAT(shot.heard, ElementsAre("enemy"));
+}
+
+TEST_F(PhysicsTest, ComponentsThatAContactHasDestroyedDoNotHearOfIt) {
+  Sensor& shot = Make("shot", {0, 0}, "Shot", {"Enemy"});
+  shot.react = [&shot](Node&) { shot.GetNode().DestroyNow(); };
+  shot.GetNode().Add<Sensor>().react = [](Node&) { ADD_FAILURE(); };
+  Make("enemy", {0, 0}, "Enemy");
+  Step();
+}
+
 }  // namespace
 }  // namespace engine

@@ -129,6 +129,14 @@ TEST_F(SceneTest, NodesDestroyedInOneFrameStillSeeEachOtherAndThenTheirHandlesEm
   EXPECT_THROW(b->SetActive(true), MissingObject);
 }
 
+TEST_F(SceneTest, ANodeCannotBeParkedElsewhereWhileItIsDestroyed) {
+  Node& family = BuildRunningFamily();
+  Node& shelter = Node::Create("shelter");
+  On("a.disable", [&shelter](Node& a) { a.SetParent(&shelter); });
+  family.DestroyNow();
+  EXPECT_EQ(shelter.ChildCount(), 0);
+}
+
 TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheOthersRun) {
   BuildRunningFamily();
   On("a.update", [](Node& a) { a.Get("nothing"); });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/tween/motions.h"
 #include "support/engine_test.h"
 
@@ -91,6 +92,23 @@ TEST_F(TweenTest, TweensEndWithTheirTargetEvenFromAnotherTweensCallback) {
   EXPECT_EQ(X(), 2);
   EXPECT_TRUE(notes.empty());
   EXPECT_EQ(TheTweens().Count(), 0);
+}
+
+TEST_F(TweenTest, EveryLoopOfASequenceCompletesItsLastStep) {
+  Sequence(node).Append(MoveLocal(node, Axis::X, 10, 0.26f).OnComplete(node, Note("step"))).SetLoops(3);
+  RunFor(1);
+  EXPECT_THAT(notes, ElementsAre("step", "step", "step"));
+}
+
+TEST_F(TweenTest, TimesThatAreNoNumbersNeitherHangNorPoison) {
+  MoveLocal(node, Axis::X, 10, NAN).SetDelay(NAN).OnComplete(node, Note("complete"));
+  for (const float scale : {NAN, -1.f, INFINITY}) {
+    Time().scale = scale;
+    RunFrames();
+  }
+  EXPECT_EQ(X(), 10);
+  EXPECT_THAT(notes, ElementsAre("complete"));
+  EXPECT_NEAR(Time().seconds, kFrameSeconds * Engine::kFastestScale, 1e-3);
 }
 
 }  // namespace

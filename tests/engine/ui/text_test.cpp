@@ -91,5 +91,11 @@ TEST_F(TextTest, CaretsFollowAlignmentAndMapBackToTheirIndex) {
   for (int index = 0; index <= 6; ++index) EXPECT_EQ(text.IndexAt(text.CaretAt(index).Center() + 3.f), index);
 }
 
+TEST_F(TextTest, ShrinksToFitFromAnySize) {
+  text.SetText("一二三四");
+  text.style = {.size = 1e12f, .minSize = 10, .wrap = false};
+  EXPECT_NEAR(text.Layout().size.x, 80, 0.01);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scrollbar.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "support/input_test.h"
@@ -131,6 +132,15 @@ TEST_F(InputFieldTest, ALongMaskedTextStaysInsideTheField) {
 
   field.GetNode().SetActive(false);
   EXPECT_FALSE(field.IsEditing());
+}
+
+TEST_F(ControlsTest, ABarRecoversFromASizeThatIsNoNumber) {
+  auto& bar = Show(R"({"size": [200, 20], "Scrollbar": {"handle": "fill"},
+    "children": [{"name": "fill", "anchor": "fill"}]})")
+                  .Get<Scrollbar>();
+  bar.SetSize(NAN);
+  bar.SetSize(0.5f);
+  EXPECT_EQ(bar.GetNode().Get("fill").LocalPosition(), Vec3(-50, 0, 0));
 }
 
 }  // namespace

@@ -38,5 +38,13 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrame) {
   EXPECT_EQ(row.Get("column/b").LocalPosition(), Vec3(0, -12, 0));
 }
 
+TEST_F(LayoutTest, ALabelTakesTheSizeOfItsText) {
+  Node& label = Show(R"({"size": [40, 0], "Text": {"size": 20, "text": "一二三"}, "TextFitter": {}})");
+  EXPECT_EQ(label.GetRect().Size(), Vec2(40, 48));
+  label.Get<TextFitter>().width = true;
+  RunFrames();
+  EXPECT_EQ(label.GetRect().Size(), Vec2(60, 24));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include <SDL_image.h>
 
+#include "engine/core/owned.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/display/headless_display.h"
-#include "platform/display/sdl_handle.h"
 #include "platform/display/true_type_font.h"
 #include "platform/display/window_display.h"
 #include "support/draw_test.h"
@@ -105,7 +105,7 @@ TEST_F(DisplayTest, WritesAPngOrSaysWhyNot) {
   const std::string path = folder.Path() / "shot.png";
   Shoot().SavePng(path);
 
-  const SdlHandle<SDL_Surface, SDL_FreeSurface> loaded(IMG_Load(path.c_str()));
+  const engine::Owned<SDL_Surface, SDL_FreeSurface> loaded(IMG_Load(path.c_str()));
   ASSERT_TRUE(loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32);
   EXPECT_EQ(glm::ivec2(loaded->w, loaded->h), display.size);
   EXPECT_EQ(static_cast<const PackedColor*>(loaded->pixels)[0], kRed);
