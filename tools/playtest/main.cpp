@@ -5,7 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "playtest/bot_run.h"
 #include "playtest/crowd.h"
+#include "playtest/run_setup.h"
 #include "playtest/script.h"
 #include "playtest/tables_json.h"
 
@@ -51,6 +53,19 @@ void AddCrowdVerb(CLI::App& line, const playtest::Setup& setup, playtest::CrowdP
   crowd->callback([&] { std::cout << playtest::MeasureCrowd(setup, plan).Json() << '\n'; });
 }
 
+// The game's end counts too, so the faults are read when it is gone.
+void PlayWithBot(playtest::Setup setup, const playtest::RunPlan& plan, const std::string& shotFolder) {
+  const playtest::FaultCounter faults;
+  playtest::RunReport report;
+  setup.save = playtest::SaveFor(plan);
+  {
+    playtest::HeadlessGame game(std::move(setup));
+    playtest::EnterMenu(game);
+    report = playtest::PlayRun(game, shotFolder);
+  }
+  std::cout << playtest::ToJson(report, faults.Count()) << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +78,22 @@ int main(int argc, char** argv) {
   CLI::App* script = line.add_subcommand("script", "Run the commands of a file, one a line");
   script->add_option("FILE", scriptPath, "The script; - for standard input")->required();
   script->callback([&] { PlayScript(setup, scriptPath); });
+
+  playtest::RunPlan plan;
+  std::string profile = "fresh";
+  std::string shotFolder;
+  CLI::App* run = line.add_subcommand("run", "Let a bot play one run, and print its result as JSON");
+  run->add_option("--level", plan.level, "The Id of a Level row")->capture_default_str();
+  run->add_option("--role", plan.role, "The Id of a RoleInformation row")->capture_default_str();
+  run->add_option("--profile", profile, "What the player has earned before")
+      ->check(CLI::IsMember({"fresh", "maxed"}))
+      ->capture_default_str();
+  run->add_option("--shots", shotFolder, "Leave screenshots in this folder")->option_text("DIR");
+  run->callback([&] {
+    if (setup.save) throw playtest::Failure("run starts from the save of its --profile, and takes no --save");
+    plan.profile = profile == "maxed" ? playtest::Profile::Maxed : playtest::Profile::Fresh;
+    PlayWithBot(setup, plan, shotFolder);
+  });
 
   line.add_subcommand("tables", "Print every table as JSON")->callback([] {
     std::cout << playtest::TablesJson() << '\n';

@@ -39,7 +39,10 @@ void MaxOut(Data::RoleData& save) {
     int& grade = save.RoleGradeMap[upgrade->RoleId];
     grade = std::max(grade, upgrade->Level);
   }
-  for (const auto* piece : GetConfigList<PlanTable::Equip>()) {
+  // Of several for one slot, the one with the highest attack is put on last.
+  auto pieces = GetConfigList<PlanTable::Equip>();
+  std::ranges::stable_sort(pieces, {}, &PlanTable::Equip::ATK);
+  for (const auto* piece : pieces) {
     if (piece->Backdrop != kTopTier) continue;
     const std::string slot(EquipSlots::GetName(EquipSlots::GetType(piece->StdMode)));
     const std::string key = fmt::format("{}{}", slot, piece->Id);
