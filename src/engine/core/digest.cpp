@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "engine/core/owned.h"
+
 namespace engine {
 
 Digest Sha256(std::initializer_list<std::string_view> parts) {
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
   bool isGood = context && EVP_DigestInit(context.get(), EVP_sha256());
   for (const std::string_view part : parts)
     isGood = isGood && EVP_DigestUpdate(context.get(), part.data(), part.size());

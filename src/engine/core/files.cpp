@@ -29,7 +29,7 @@ std::optional<std::string> ReadFile(const fs::path& path) { return Read<std::str
 std::optional<Bytes> ReadBytes(const fs::path& path) { return Read<Bytes>(path); }
 
 void WriteFile(const fs::path& path, std::string_view content) {
-  if (path.has_parent_path()) if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
   const std::string draft = fmt::format("{}.{}.part", path.string(), gettid());
   std::ofstream stream(draft, std::ios::binary);
   stream << content;
