@@ -50,9 +50,7 @@ int LikingOf(const Node& card, const PlayerInfo& hero) {
   return kWeaponLiking.at(category - 1) + (hero.SkillDic().contains(category) ? kLikingOfOwned : 0);
 }
 
-float RadiusOf(const Node& node) {
-  return node.Get<engine::CircleCollider>().radius * node.LocalScale().x;
-}
+float RadiusOf(const Node& node) { return node.Get<engine::CircleCollider>().radius * node.LocalScale().x; }
 
 }  // namespace
 

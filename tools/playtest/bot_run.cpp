@@ -19,8 +19,8 @@ constexpr double kResultSeconds = 1;  // Until the result screen has come to res
 constexpr double kLongestRunSeconds = 3600;
 
 // What the loaders say when something is not there.
-constexpr std::string_view kMissingAssetWords[] = {"not found",    "Not Found",      "can not find", " Failed",
-                                                   "图集资源不存在", "未找到动画素材", "frame img length is 0"};
+constexpr std::string_view kMissingAssetWords[] = {
+    "not found", "Not Found", "can not find", " Failed", "图集资源不存在", "未找到动画素材", "frame img length is 0"};
 
 bool IsFault(engine::LogLevel level, std::string_view line) {
   if (level == engine::LogLevel::Info) return false;

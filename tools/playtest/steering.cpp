@@ -8,7 +8,10 @@ namespace playtest {
 namespace {
 
 using engine::Vec2;
-float T(const char* n, float d) { const char* v = std::getenv(n); return v ? std::atof(v) : d; }
+float T(const char* n, float d) {
+  const char* v = std::getenv(n);
+  return v ? std::atof(v) : d;
+}
 
 constexpr int kDirections = 24;
 constexpr float kLookAheadSeconds = 1;

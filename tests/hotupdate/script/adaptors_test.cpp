@@ -53,14 +53,18 @@ std::string DistinctIn(const Value& object, const std::vector<T>& items) {
   auto& comparer = Unwrap<Comparer>(object);
   const auto hash = [&](const T& item) { return static_cast<std::size_t>(comparer.GetHashCode(item)); };
   const auto equal = [&](const T& a, const T& b) { return comparer.Equals(a, b); };
-  return Line(std::unordered_set<T, decltype(hash), decltype(equal)>(items.begin(), items.end(), 1, hash, equal).size());
+  return Line(
+      std::unordered_set<T, decltype(hash), decltype(equal)>(items.begin(), items.end(), 1, hash, equal).size());
 }
 
 template <class T>
 Case NumberComparer(const std::string& name) {
   return {"base = 'EqualityComparer<" + name + ">'",
           "function C:Equals(a, b) return a // 1 == b // 1 end function C:GetHashCode(x) return math.floor(x) end",
-          [](const Value& c) { return DistinctIn<EqualityComparer<T>, T>(c, {1.25f, 1.5f, 2.5f}); }, "2", "3"};
+          [](const Value& c) {
+            return DistinctIn<EqualityComparer<T>, T>(c, {1.25f, 1.5f, 2.5f});
+          },
+          "2", "3"};
 }
 
 template <class Key, class Item>
@@ -94,7 +98,8 @@ Case EngineEvent(const std::string& name, std::function<std::decay_t<T>()> argum
     return Line(c.Get("heard"));
   };
   return {"base = 'Event<" + name + ">'",
-          "function C:Constructor() self:Connect(self, function(heard) self.heard = heard end) end", drive, shown, "nil"};
+          "function C:Constructor() self:Connect(self, function(heard) self.heard = heard end) end", drive, shown,
+          "nil"};
 }
 
 template <class Host>
@@ -106,13 +111,13 @@ Case Raised(const std::string& name, const std::string& ownMessage) {
       error.SetHelpLink("link");
       const auto info = std::make_shared<PropertyBag>();
       error.GetObjectData(info, {});
-      return Line(info->GetValue("Message"), Unwrap<Exception>(c).HelpLink(), error.StackTrace().find("test.lua") != std::string::npos,
-                  ToValue(error.GetBaseException()) == c);
+      return Line(info->GetValue("Message"), Unwrap<Exception>(c).HelpLink(),
+                  error.StackTrace().find("test.lua") != std::string::npos, ToValue(error.GetBaseException()) == c);
     }
     return "not raised";
   };
-  return {"base = '" + name + "'", "function C:get_Message() return 'own: ' .. " + name + ".get_Message(self) end", drive,
-          "own: " + ownMessage + " link true true", ownMessage + " link true true"};
+  return {"base = '" + name + "'", "function C:get_Message() return 'own: ' .. " + name + ".get_Message(self) end",
+          drive, "own: " + ownMessage + " link true true", ownMessage + " link true true"};
 }
 
 class AdaptorsTest : public test::EngineTest {
@@ -150,13 +155,16 @@ std::vector<Case> AdaptorsTest::Cases() {
   const std::string counted = listed + "function C:get_Count() return 2 end ";
   return {
       {"base = 'Component'", "function C:ToString() return 'own' end",
-       [](const Value& c) { return dynamic_cast<ScriptBehaviour&>(*c.HostSide()->adapter).ToString(); }, "own", "Test.C"},
+       [](const Value& c) { return dynamic_cast<ScriptBehaviour&>(*c.HostSide()->adapter).ToString(); }, "own",
+       "Test.C"},
       {"interfaces = { 'IEnumerator' }",
        R"(function C:MoveNext() self.n = (self.n or 0) + 1 return self.n < 3 end
           C["IEnumerator.get_Current"] = function(self) return self.n == 1 and 0.09 or nil end)",
        [this](const Value& c) { return FramesOf(c); }, "7", "0"},
-      EngineEvent<int>("int", [] { return 4; }, "4"),
-      EngineEvent<const std::string&>("string", [] { return "four"; }, "four"),
+      EngineEvent<int>(
+          "int", [] { return 4; }, "4"),
+      EngineEvent<const std::string&>(
+          "string", [] { return "four"; }, "four"),
       EngineEvent<NodeRef>("Node", node, "n"),
       {"base = 'WaitCondition'", "function C:get_KeepWaiting() self.n = (self.n or 0) + 1 return self.n < 4 end",
        [this](const Value& c) { return FramesOf(c); }, "4", "1"},
@@ -193,7 +201,9 @@ std::vector<Case> AdaptorsTest::Cases() {
        "1 true", "nil nil"},
       {"interfaces = { 'IEquatable<ScriptObject>' }", "function C:Equals(other) return other.n == 2 end",
        [](const Value& c) {
-         const auto equal = [&](const ScriptObject& other) { return Unwrap<IEquatable<ScriptObject>>(c).Equals(other); };
+         const auto equal = [&](const ScriptObject& other) {
+           return Unwrap<IEquatable<ScriptObject>>(c).Equals(other);
+         };
          return Line(std::ranges::count_if(std::vector{Item(2), Item(1), Item(2)}, equal));
        },
        "2", "0"},

@@ -52,11 +52,11 @@ TEST_F(ScriptBehaviourTest, EveryCallbackArrivesWithItsArgument) {
   probe.Notify([](engine::Component& component) { component.OnVisible(), component.OnInvisible(); });
   Shutdown();
 
-  EXPECT_THAT(Printed(), testing::UnorderedElementsAre(
-                             "OnCreate", "OnEnable", "OnStart", "Update", "FixedUpdate", "LateUpdate",
-                             "OnTriggerBegin Zone", "OnCollisionBegin Wall", "OnBeginDrag Probe", "OnEndDrag 40.0",
-                             "OnFocus false", "OnPause true", "OnVisible", "OnInvisible", "OnQuit", "OnDisable",
-                             "OnDestroy"));
+  EXPECT_THAT(Printed(),
+              testing::UnorderedElementsAre("OnCreate", "OnEnable", "OnStart", "Update", "FixedUpdate", "LateUpdate",
+                                            "OnTriggerBegin Zone", "OnCollisionBegin Wall", "OnBeginDrag Probe",
+                                            "OnEndDrag 40.0", "OnFocus false", "OnPause true", "OnVisible",
+                                            "OnInvisible", "OnQuit", "OnDisable", "OnDestroy"));
 }
 
 TEST_F(ScriptBehaviourTest, ATemplatesValuesFollowTheConstructorAndPointIntoTheCopy) {

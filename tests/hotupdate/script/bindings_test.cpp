@@ -146,7 +146,8 @@ TEST_F(BindingsTest, TimersEventsAndTweensCallBack) {
 TEST_F(BindingsTest, AnAssemblyFileLoadsOnlyTogetherWithItsSymbols) {
   int finished = 0;
   const auto load = [&] {
-    const auto task = engine::StartTask(engine::Forever(), ScriptRuntime::LoadAssembly("game.dll", [&] { ++finished; }));
+    const auto task =
+        engine::StartTask(engine::Forever(), ScriptRuntime::LoadAssembly("game.dll", [&] { ++finished; }));
     RunUntil([&] { return !task; });
   };
   load();

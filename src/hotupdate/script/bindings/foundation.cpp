@@ -53,21 +53,22 @@ void BindTimers(HostApi& api) {
       .Function("SetInvokeGap", &Cell::SetInvokeGap);
   Class<TaskHelper, engine::Component>(api, "TaskHelper")
       .Function("NewTask", [](Owner owner, ThreadStart call) { TaskHelper::NewTask(owner, call); })
-      .Function("NewTask", [](Owner owner, float waitMills, TaskHelper::Action call) {
-        return TaskHelper::NewTask(owner, waitMills, call);
-      })
+      .Function("NewTask", [](Owner owner, float waitMills,
+                              TaskHelper::Action call) { return TaskHelper::NewTask(owner, waitMills, call); })
       .Function("NewRoundTask", &TaskHelper::NewRoundTask)
       .Function("GetAudioSource", &TaskHelper::GetAudioSource)
       .Function("SetEscapeAction", &TaskHelper::SetEscapeAction)
       .Function("AddDragDelta", [](Owner owner, DragScreen call) { return TaskHelper::AddDragDelta(owner, call); })
       .Function("RemoveDragDelta", &TaskHelper::RemoveDragDelta);
   Binding(api, "SchudlerSys")
-      .Function("NewTask", [](Owner owner, std::int64_t delayMills, const Value& task) {
-        SchudlerSys::GetInstance().NewTask(delayMills, OnMainThread(owner, task));
-      })
-      .Function("NewRoundTask", [](Owner owner, std::int64_t gapMills, const Value& task) {
-        SchudlerSys::GetInstance().NewRoundTask(gapMills, OnMainThread(owner, task));
-      })
+      .Function("NewTask",
+                [](Owner owner, std::int64_t delayMills, const Value& task) {
+                  SchudlerSys::GetInstance().NewTask(delayMills, OnMainThread(owner, task));
+                })
+      .Function("NewRoundTask",
+                [](Owner owner, std::int64_t gapMills, const Value& task) {
+                  SchudlerSys::GetInstance().NewRoundTask(gapMills, OnMainThread(owner, task));
+                })
       .Function("Abort", [] { SchudlerSys::GetInstance().Abort(); });
 }
 
@@ -91,12 +92,10 @@ void BindEventBus(HostApi& api) {
   Binding types(api, "EventManager.EType");
   for (int type = 0; const std::string_view name : EventManager::kTypeNames) types.Constant(name, type++);
   Binding(api, "EventManager")
-      .Function("Add", [](const Value& event, const Value& target, const Value& function, bool clearAdd) {
-        EventOf(event).AddListener(ListenerOf(target, function), clearAdd);
-      })
-      .Function("Remove", [](const Value& event, const Value& target, const Value& function) {
-        EventOf(event).RemoveListener(ListenerOf(target, function));
-      })
+      .Function("Add", [](const Value& event, const Value& target, const Value& function,
+                          bool clearAdd) { EventOf(event).AddListener(ListenerOf(target, function), clearAdd); })
+      .Function("Remove", [](const Value& event, const Value& target,
+                             const Value& function) { EventOf(event).RemoveListener(ListenerOf(target, function)); })
       .Function("Clear", [](const Value& event) { EventOf(event).ClearListener(); })
       .Function("Invoke", [](const Value& event) { EventOf(event).Invoke(); });
 }
@@ -189,7 +188,8 @@ void BindFoundation(HostApi& api) {
       .Function("StoreInSettings", &Store)
       .Function("RestoreFromSettings", &Restore);
   Binding(api, "Log")
-      .Variable("show", []() -> auto& { return Log::show; })
+      .Variable(
+          "show", []() -> auto& { return Log::show; })
       .Variadic("Debug", &LogWithExtras<LogLevel::Info>)
       .Variadic("Warning", &LogWithExtras<LogLevel::Warning>)
       .Variadic("Error", &LogWithExtras<LogLevel::Error>)

@@ -50,7 +50,8 @@ void BindSave(HostApi& api) {
       .Function("GetDataTimeInfo", &DataBase::GetDataTimeInfo)
       .Function("CheckItemEnough", &DataBase::CheckItemEnough)
       .Function("GetItemNumber", &DataBase::GetItemNumber)
-      .Function("TakeItemFromPackage", [](std::int64_t id, std::int64_t count) { DataBase::TakeItemFromPackage(id, count); })
+      .Function("TakeItemFromPackage",
+                [](std::int64_t id, std::int64_t count) { DataBase::TakeItemFromPackage(id, count); })
       .Function("TakeItemFromPackage", [](std::vector<std::string> pairs) { DataBase::TakeItemFromPackage(pairs); })
       .Function("PassLevel", &DataBase::PassLevel)
       .Function("GetLevelIsPass", &DataBase::GetLevelIsPass)
@@ -129,20 +130,34 @@ void BindGameData(HostApi& api) {
   BindSave(api);
   BindAttributes(api);
   Binding(api, "GlobalConfig")
-      .Variable("screenWorldRate", []() -> auto& { return GlobalConfig::screenWorldRate; })
-      .Variable("Level", []() -> auto& { return GlobalConfig::Level; })
-      .Variable("RoleInformation", []() -> auto& { return GlobalConfig::RoleInformation; })
-      .Variable("Equipages", []() -> auto& { return GlobalConfig::Equipages; })
-      .Variable("GoldText", []() -> auto& { return GlobalConfig::GoldText; })
-      .Variable("IsPause", []() -> auto& { return GlobalConfig::IsPause; })
-      .Variable("TimeCountInt", []() -> auto& { return GlobalConfig::TimeCountInt; })
-      .Variable("Grade", []() -> auto& { return GlobalConfig::Grade; })
-      .Variable("Exp", []() -> auto& { return GlobalConfig::Exp; })
-      .Variable("ResurgenceCount", []() -> auto& { return GlobalConfig::ResurgenceCount; })
-      .Variable("ExpCoefficient", []() -> auto& { return GlobalConfig::ExpCoefficient; })
-      .Variable("ResourceCoefficient", []() -> auto& { return GlobalConfig::ResourceCoefficient; })
-      .Variable("MonsterMoveSpeedCoefficient", []() -> auto& { return GlobalConfig::MonsterMoveSpeedCoefficient; })
-      .Variable("TaskCells", []() -> auto& { return GlobalConfig::TaskCells; })
+      .Variable(
+          "screenWorldRate", []() -> auto& { return GlobalConfig::screenWorldRate; })
+      .Variable(
+          "Level", []() -> auto& { return GlobalConfig::Level; })
+      .Variable(
+          "RoleInformation", []() -> auto& { return GlobalConfig::RoleInformation; })
+      .Variable(
+          "Equipages", []() -> auto& { return GlobalConfig::Equipages; })
+      .Variable(
+          "GoldText", []() -> auto& { return GlobalConfig::GoldText; })
+      .Variable(
+          "IsPause", []() -> auto& { return GlobalConfig::IsPause; })
+      .Variable(
+          "TimeCountInt", []() -> auto& { return GlobalConfig::TimeCountInt; })
+      .Variable(
+          "Grade", []() -> auto& { return GlobalConfig::Grade; })
+      .Variable(
+          "Exp", []() -> auto& { return GlobalConfig::Exp; })
+      .Variable(
+          "ResurgenceCount", []() -> auto& { return GlobalConfig::ResurgenceCount; })
+      .Variable(
+          "ExpCoefficient", []() -> auto& { return GlobalConfig::ExpCoefficient; })
+      .Variable(
+          "ResourceCoefficient", []() -> auto& { return GlobalConfig::ResourceCoefficient; })
+      .Variable(
+          "MonsterMoveSpeedCoefficient", []() -> auto& { return GlobalConfig::MonsterMoveSpeedCoefficient; })
+      .Variable(
+          "TaskCells", []() -> auto& { return GlobalConfig::TaskCells; })
       .Function("Reset", &GlobalConfig::Reset);
 }
 

@@ -35,8 +35,7 @@ using namespace engine;
 using Now = std::optional<std::int64_t>;
 
 void BindTextHelpers(Binding& helpers) {
-  helpers
-      .Constant("OneMinSec", ToValue(UtilsExtend::OneMinSec))
+  helpers.Constant("OneMinSec", ToValue(UtilsExtend::OneMinSec))
       .Constant("OneHourSec", ToValue(UtilsExtend::OneHourSec))
       .Constant("OneDaySec", ToValue(UtilsExtend::OneDaySec))
       .Constant("OneMinMills", ToValue(UtilsExtend::OneMinMills))
@@ -46,12 +45,16 @@ void BindTextHelpers(Binding& helpers) {
       .Function("CurTimeOfSeconds", &UtilsExtend::CurTimeOfSeconds)
       .Function("AppRunTimeSec", &UtilsExtend::AppRunTimeSec)
       .Function("GetTimestamp", &UtilsExtend::GetTimestamp)
-      .Function("checkIsToday", [](std::int64_t sec, Now now) { return UtilsExtend::checkIsToday(sec, now.value_or(0)); })
+      .Function("checkIsToday",
+                [](std::int64_t sec, Now now) { return UtilsExtend::checkIsToday(sec, now.value_or(0)); })
       .Function("TimeGapDay", [](std::int64_t sec, Now now) { return UtilsExtend::TimeGapDay(sec, now.value_or(0)); })
       .Function("ConvertStringToDateTime", &UtilsExtend::ConvertStringToDateTime)
       .Function("TimeStampeToDateTimeString", &UtilsExtend::TimeStampeToDateTimeString)
       .Function("GetDay", &UtilsExtend::GetDay)
-      .Function("dayStr", [](std::int64_t gap) { return std::tuple{UtilsExtend::dayStr(gap), gap}; })
+      .Function("dayStr",
+                [](std::int64_t gap) {
+                  return std::tuple{UtilsExtend::dayStr(gap), gap};
+                })
       .Function("NumShow", &UtilsExtend::NumShow)
       .Function("NumShowChinese", &UtilsExtend::NumShowChinese)
       .Function("NumStringDotLeft", &UtilsExtend::NumStringDotLeft)
@@ -69,7 +72,8 @@ void BindTextHelpers(Binding& helpers) {
       .Function("FileOrFolderName", &UtilsExtend::FileOrFolderName)
       .Function("RandomName", &UtilsExtend::RandomName)
       .Function("RandomRange", [](const Value& min, const Value& max) {
-        if (Fits(min, "int") && Fits(max, "int")) return ToValue(UtilsExtend::RandomRange(FromValue<int>(min), FromValue<int>(max)));
+        if (Fits(min, "int") && Fits(max, "int"))
+          return ToValue(UtilsExtend::RandomRange(FromValue<int>(min), FromValue<int>(max)));
         return ToValue(UtilsExtend::RandomRange(FromValue<float>(min), FromValue<float>(max)));
       });
 }
@@ -85,8 +89,7 @@ Value DecodeJson(std::optional<Type> type, const std::string& json) {
 }
 
 void BindDataHelpers(Binding& helpers) {
-  helpers
-      .Function("IntoBytesBigEnd", &UtilsExtend::IntoBytesBigEnd)
+  helpers.Function("IntoBytesBigEnd", &UtilsExtend::IntoBytesBigEnd)
       .Function("BytesToIntBigEnd", &UtilsExtend::BytesToIntBigEnd)
       .Function("IntToBytesLittEnd", &UtilsExtend::IntToBytesLittEnd)
       .Function("BytesToIntLittEnd", &UtilsExtend::BytesToIntLittEnd)
@@ -105,8 +108,12 @@ void BindDataHelpers(Binding& helpers) {
       .Function("EncodeObject", [](const Value& value) { return UtilsExtend::EncodeObject(JsonOf(value)); })
       .Function("Format", [](const Value& list) { return UtilsExtend::Format(JsonOf(list)); })
       .Function("DecodeJson", &DecodeJson)
-      .Function("FileDecoder", [](std::optional<Type> type, std::string_view path) { return DecodeJson(type, UtilsExtend::ReadStreamFile(path)); })
-      .Function("WriterDecoder", [](std::string_view path, const Value& value) { UtilsExtend::WriterDecoder(path, JsonOf(value)); })
+      .Function("FileDecoder",
+                [](std::optional<Type> type, std::string_view path) {
+                  return DecodeJson(type, UtilsExtend::ReadStreamFile(path));
+                })
+      .Function("WriterDecoder",
+                [](std::string_view path, const Value& value) { UtilsExtend::WriterDecoder(path, JsonOf(value)); })
       .Function("GetConfigPath", &UtilsExtend::GetConfigPath)
       .Function("StreamPath", &UtilsExtend::StreamPath)
       .Function("ReadStreamFile", &UtilsExtend::ReadStreamFile)
@@ -136,18 +143,19 @@ Value NumTo(Text& text, const Value& end, float seconds) {
 }
 
 void BindSceneHelpers(Binding& helpers) {
-  helpers
-      .Function("AllChild", &UtilsExtend::AllChild)
+  helpers.Function("AllChild", &UtilsExtend::AllChild)
       .Function("FindAllChild", &UtilsExtend::FindAllChild)
       .Function("GetAllChildInScene", &UtilsExtend::GetAllChildInScene)
       .Function("GetRootObjInScene", &UtilsExtend::GetRootObjInScene)
       .Function("CloseAllChild", &UtilsExtend::CloseAllChild)
-      .Function("ReloadViewListWithOldChild", [](Node& content, int index, UtilsExtend::ItemFiller fill) {
-        return UtilsExtend::ReloadViewListWithOldChild(content, index, fill);
-      })
-      .Function("ReloadViewListWithOldChild", [](Node& content, int index, const Node& pattern, UtilsExtend::ItemFiller fill) {
-        return UtilsExtend::ReloadViewListWithOldChild(content, index, pattern, fill);
-      })
+      .Function("ReloadViewListWithOldChild",
+                [](Node& content, int index, UtilsExtend::ItemFiller fill) {
+                  return UtilsExtend::ReloadViewListWithOldChild(content, index, fill);
+                })
+      .Function("ReloadViewListWithOldChild",
+                [](Node& content, int index, const Node& pattern, UtilsExtend::ItemFiller fill) {
+                  return UtilsExtend::ReloadViewListWithOldChild(content, index, pattern, fill);
+                })
       .Function("TryFindComponent", &TryFindComponent)
       .Function("RectTransform", &UtilsExtend::RectTransform)
       .Function("GetParticleSystemPlayLongMills", &UtilsExtend::GetParticleSystemPlayLongMills)
@@ -174,7 +182,8 @@ void BindSceneHelpers(Binding& helpers) {
       .Function("CheckInRange", &UtilsExtend::CheckInRange)
       .Function("CheckIsInCarmera", &UtilsExtend::CheckIsInCarmera)
       .Function("ObjPositonToUILocalPosition", [](const Node& node, const Node* parent) {
-        return parent ? UtilsExtend::ObjPositonToUILocalPosition(node, *parent) : UtilsExtend::ObjPositonToUILocalPosition(node);
+        return parent ? UtilsExtend::ObjPositonToUILocalPosition(node, *parent)
+                      : UtilsExtend::ObjPositonToUILocalPosition(node);
       });
 }
 
@@ -183,19 +192,25 @@ Vec2 Flat(const Value& vector) { return {vector.Get("x").AsNumber(), vector.Get(
 
 void BindGeometryHelpers(Binding& helpers) {
   helpers
-      .Function("Parabola", [](const Value& start, const Value& end, float height, float t) {
-        if (TryUnwrap<const Vec2>(start)) return ToValue(UtilsExtend::Parabola(Flat(start), Flat(end), height, t));
-        return ToValue(UtilsExtend::Parabola(FromValue<Vec3>(start), FromValue<Vec3>(end), height, t));
-      })
+      .Function("Parabola",
+                [](const Value& start, const Value& end, float height, float t) {
+                  if (TryUnwrap<const Vec2>(start))
+                    return ToValue(UtilsExtend::Parabola(Flat(start), Flat(end), height, t));
+                  return ToValue(UtilsExtend::Parabola(FromValue<Vec3>(start), FromValue<Vec3>(end), height, t));
+                })
       .Function("CalculateCubicBezierPoint", &UtilsExtend::CalculateCubicBezierPoint)
       .Function("DrawCurve", &UtilsExtend::DrawCurve)
       .Function("Distance3NoSqrt", &UtilsExtend::Distance3NoSqrt)
-      .Function("AngleByVector", [](const Value& a, const Value& b) { return UtilsExtend::AngleByVector(Flat(a), Flat(b)); })
-      .Function("Distance2NoSqrt", [](const Value& a, const Value& b) { return UtilsExtend::Distance2NoSqrt(Flat(a), Flat(b)); })
-      .Function("EightRound", [](const Value& cell, int gap) {
-        if (const auto* whole = TryUnwrap<const glm::ivec2>(cell)) return ToValue(UtilsExtend::EightRound(*whole, gap));
-        return ToValue(UtilsExtend::EightRound(Flat(cell), gap));
-      })
+      .Function("AngleByVector",
+                [](const Value& a, const Value& b) { return UtilsExtend::AngleByVector(Flat(a), Flat(b)); })
+      .Function("Distance2NoSqrt",
+                [](const Value& a, const Value& b) { return UtilsExtend::Distance2NoSqrt(Flat(a), Flat(b)); })
+      .Function("EightRound",
+                [](const Value& cell, int gap) {
+                  if (const auto* whole = TryUnwrap<const glm::ivec2>(cell))
+                    return ToValue(UtilsExtend::EightRound(*whole, gap));
+                  return ToValue(UtilsExtend::EightRound(Flat(cell), gap));
+                })
       .Function("CutArray", &UtilsExtend::CutArray<Values>)
       .Function("Invoker", &UtilsExtend::Invoker<Value>);
 }
@@ -203,17 +218,22 @@ void BindGeometryHelpers(Binding& helpers) {
 // On a script's own tables. A queue is a list whose first item leaves first.
 void BindTableHelpers(HostApi& api) {
   Binding(api, "RUtils")
-      .Function("Remove", [](const Value& map, const Value& key) {
-        const Value item = map.Get(key);
-        map.Set(key, {});
-        return std::tuple{!item.IsNil(), item};
-      })
-      .Function("TryAdd", [](const Value& map, const Value& key, const Value& item) {
-        const bool isFree = map.Get(key).IsNil();
-        if (isFree) map.Set(key, item);
-        return isFree;
-      })
-      .Function("TryPeek", [](const Value& queue) { return std::tuple{!queue.Get(1).IsNil(), queue.Get(1)}; })
+      .Function("Remove",
+                [](const Value& map, const Value& key) {
+                  const Value item = map.Get(key);
+                  map.Set(key, {});
+                  return std::tuple{!item.IsNil(), item};
+                })
+      .Function("TryAdd",
+                [](const Value& map, const Value& key, const Value& item) {
+                  const bool isFree = map.Get(key).IsNil();
+                  if (isFree) map.Set(key, item);
+                  return isFree;
+                })
+      .Function("TryPeek",
+                [](const Value& queue) {
+                  return std::tuple{!queue.Get(1).IsNil(), queue.Get(1)};
+                })
       .Function("TryDequeue", [](const Value& queue) {
         const Values items = queue.Items();
         for (std::size_t i = 1; i <= items.size(); ++i) queue.Set(ToValue(i), i < items.size() ? items[i] : Value());

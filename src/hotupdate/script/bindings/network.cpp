@@ -56,8 +56,10 @@ void BindHttp(HostApi& api) {
   Class<engine::WebForm>(api, "WebForm").Function("AddField", &engine::WebForm::AddField);
   Binding(api, "UtilsExtend").Function("PostRequest", &UtilsExtend::PostRequest);
   Binding(api, "ServiceProvider")
-      .Variable("sdkUid", []() -> auto& { return engine::Service<ScriptState>().sdkUid; })
-      .Variable("uidTmp", []() -> auto& { return engine::Service<ScriptState>().uidTmp; })
+      .Variable(
+          "sdkUid", []() -> auto& { return engine::Service<ScriptState>().sdkUid; })
+      .Variable(
+          "uidTmp", []() -> auto& { return engine::Service<ScriptState>().uidTmp; })
       .Function("LoginToken", &ServiceProvider::LoginToken)
       .Function("SetLoginToken", &ServiceProvider::SetLoginToken)
       .Function("GetGiftCode", &ServiceProvider::GetGiftCode)
@@ -68,9 +70,10 @@ void BindHttp(HostApi& api) {
       .Function("SendDataToServer", &SendToGameServer);
   Enumeration(api, "LogPush.LogType", "Online CreateAccount CreateRole AdWatch Charge StoreBuy GamePlay PlayerLevel");
   Class<LogPush::LogBean>(api, "LogPush.LogBean").Fields<LogPush::LogBean>();
-  Binding(api, "LogPush").Function("NewLog", [](LogPush::LogType type, LogPush::Filler fill, std::optional<int> failed) {
-    LogPush::NewLog(type, fill, failed.value_or(0));
-  });
+  Binding(api, "LogPush")
+      .Function("NewLog", [](LogPush::LogType type, LogPush::Filler fill, std::optional<int> failed) {
+        LogPush::NewLog(type, fill, failed.value_or(0));
+      });
 }
 
 void BindTcp(HostApi& api) {
@@ -93,13 +96,14 @@ void BindTcp(HostApi& api) {
       .Function("NewInstance", &SocketTcp::NewInstance)
       .Function("RegistFunc", &Listen)
       .Function("SendDataToServer", &Send)
-      .Function("SendAndListen", [](SocketTcp& tcp, Owner owner, int id, const Value& request, const Value& answerType, RecordHandler handler, bool needWait) {
-        Listen(tcp, owner, id, answerType, handler);
-        Send(tcp, id, request, needWait);
-      })
-      .Function("ListenMsgIdWait", [](SocketTcp& tcp, Owner owner, int id, std::function<void(bool)> action) {
-        tcp.ListenMsgIdWait(owner, id, action);
-      })
+      .Function("SendAndListen",
+                [](SocketTcp& tcp, Owner owner, int id, const Value& request, const Value& answerType,
+                   RecordHandler handler, bool needWait) {
+                  Listen(tcp, owner, id, answerType, handler);
+                  Send(tcp, id, request, needWait);
+                })
+      .Function("ListenMsgIdWait", [](SocketTcp& tcp, Owner owner, int id,
+                                      std::function<void(bool)> action) { tcp.ListenMsgIdWait(owner, id, action); })
       .Function("InvokeWaitingEvent", [](SocketTcp& tcp, int id, bool error) { tcp.InvokeWaitingEvent(id, error); })
       .Function("OnDisconnected", &SocketTcp::OnDisconnected)
       .Function("SetReceiveInvoke", &SocketTcp::SetReceiveInvoke)
@@ -118,9 +122,7 @@ void BindLogin(HostApi& api) {
   using Message = engine::MinorProtection::Message;
   using Listener = std::function<void(const std::optional<Token>&, const Profile&)>;
   Class<Token>(api, "AccessToken").Field("value", &Token::value);
-  Class<Profile>(api, "Profile")
-      .Field("userId", &Profile::userId)
-      .Field("name", &Profile::name);
+  Class<Profile>(api, "Profile").Field("userId", &Profile::userId).Field("name", &Profile::name);
   Class<Message>(api, "MinorProtection.Message").Field("code", &Message::code);
   Event<Listener, const std::optional<Token>&, const Profile&>(api, "Event<AccessToken,Profile>");
   Class<LoginInvoker>(api, "LoginInvoker")
@@ -146,7 +148,8 @@ void BindNetwork(HostApi& api) {
   BindTcp(api);
   BindLogin(api);
   Binding(api, "LoggerHelper")
-      .Variable("show", []() -> auto& { return LoggerHelper::show; })
+      .Variable(
+          "show", []() -> auto& { return LoggerHelper::show; })
       .Variadic("Debug", &LogAsJson<engine::LogLevel::Info>)
       .Variadic("Warning", &LogAsJson<engine::LogLevel::Warning>)
       .Variadic("Error", &LogAsJson<engine::LogLevel::Error>);

@@ -1,10 +1,10 @@
+#include "hotupdate/script/bindings/binding.h"
+#include "hotupdate/script/bindings/bindings.h"
+#include "hotupdate/script/bindings/script_record.h"
 #include "protocol/codecs/compress.h"
 #include "protocol/codecs/des_helper.h"
 #include "protocol/messages/catalogue.h"
 #include "protocol/serializer/proto.h"
-#include "hotupdate/script/bindings/binding.h"
-#include "hotupdate/script/bindings/bindings.h"
-#include "hotupdate/script/bindings/script_record.h"
 
 // The binary format, the server's messages and the codecs.
 namespace ScriptBridge {

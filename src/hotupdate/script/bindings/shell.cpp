@@ -31,9 +31,10 @@ void BindManager(HostApi& api) {
       .Function("OpenPanel", &UIManager::OpenPanel)
       .Function("ClosePanel", &UIManager::ClosePanel)
       .Function("GetUI", [](UIManager::UIType type) { return UIManager::GetUI(type); })
-      .Function("PlayAudioClip", [](std::string_view name, std::optional<int> limitSec) {
-        UIManager::PlayAudioClip(name, limitSec.value_or(0));
-      })
+      .Function("PlayAudioClip",
+                [](std::string_view name, std::optional<int> limitSec) {
+                  UIManager::PlayAudioClip(name, limitSec.value_or(0));
+                })
       .Function("GetAudioSource", &UIManager::GetAudioSource)
       .Function("NewTask", &UIManager::NewTask)
       .Function("NewRoundTask", &UIManager::NewRoundTask)
@@ -68,19 +69,20 @@ void BindPopups(HostApi& api) {
       .Function("Confirm", &TipsManager::Confirm)
       .Function("InputWindows", &TipsManager::InputWindows);
   Binding(api, "ExtentOfTips")
-      .Function("Fly", [](std::string_view line, std::optional<Color> color) { ExtentOfTips::Fly(line, color.value_or(kRed)); })
+      .Function("Fly", [](std::string_view line,
+                          std::optional<Color> color) { ExtentOfTips::Fly(line, color.value_or(kRed)); })
       .Function("Alert", [](std::string_view line) { ExtentOfTips::Alert(line); })
-      .Function("Alert", [](Owner owner, std::string_view line, Action action, bool maskClose) {
-        ExtentOfTips::Alert(owner, line, action, maskClose);
-      })
+      .Function("Alert", [](Owner owner, std::string_view line, Action action,
+                            bool maskClose) { ExtentOfTips::Alert(owner, line, action, maskClose); })
       .Function("Confirm", &ExtentOfTips::Confirm);
 }
 
 void BindUiHelpers(HostApi& api) {
   Binding(api, "Extend")
-      .Function("Btn", [](Owner owner, Node& node, Action action, std::optional<bool> needAnimation) {
-        Extend::Btn(owner, node, action, needAnimation.value_or(true));
-      })
+      .Function("Btn",
+                [](Owner owner, Node& node, Action action, std::optional<bool> needAnimation) {
+                  Extend::Btn(owner, node, action, needAnimation.value_or(true));
+                })
       .Function("UIAnimation_Move", &Extend::UIAnimation_Move)
       .Function("UIAnimation_Rotate", &Extend::UIAnimation_Rotate)
       .Function("SetOnRedDot", &Extend::SetOnRedDot)
@@ -96,7 +98,8 @@ void BindUiHelpers(HostApi& api) {
       .Function("Coefficient", &Extend::Coefficient)
       .Function("CreateAd", &Extend::CreateAd)
       .Function("RegisterErrorMsg", &Extend::RegisterErrorMsg)
-      .Function("SplitAttribute", [](std::string_view text) { return std::tuple<int, int>(Extend::SplitAttribute(text)); });
+      .Function("SplitAttribute",
+                [](std::string_view text) { return std::tuple<int, int>(Extend::SplitAttribute(text)); });
   Binding(api, "Utils")
       .Function("Find", [](const Node& parent, std::string_view path) { return Utils::Find(parent, path); })
       .Function("GetChild", [](const Node& parent, int index) { return Utils::GetChild(parent, index); })
@@ -110,9 +113,8 @@ void BindUiHelpers(HostApi& api) {
 
 void BindAnimator(HostApi& api) {
   Class<SrcAnimator, Component>(api, "SrcAnimator")
-      .Function("SetClips", [](SrcAnimator& animator, std::vector<Ref<Sprite>> frames, int speed, bool loop) {
-        return &animator.SetClips(SpritesOf(frames), speed, loop);
-      })
+      .Function("SetClips", [](SrcAnimator& animator, std::vector<Ref<Sprite>> frames, int speed,
+                               bool loop) { return &animator.SetClips(SpritesOf(frames), speed, loop); })
       .Function("SetSpeed", &SrcAnimator::SetSpeed)
       .Function("Loop", &SrcAnimator::Loop)
       .Function("ClipsCount", &SrcAnimator::ClipsCount)
