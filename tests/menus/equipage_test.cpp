@@ -154,6 +154,19 @@ TEST_F(EquipageTest, AnAdsBoostOutlastsItsPairAndComesTwiceADay) {
   ExpectRefusal("tap AdSynthBtn", "当日观看合成装备已看完");
 }
 
+TEST_F(EquipageTest, ADragFromAPieceScrollsAndChoosesNothing) {
+  EnterWith(std::vector<int>(200, kChest1));
+  for (const auto& [open, sign] : {std::pair{"", "DetailWindow"}, {"tap UnpickBtn", "Checked"}}) {
+    SCOPED_TRACE(sign);
+    Play(open);
+    const engine::Vec2 top = game->CenterOf(game->GetShown("item_0/1"));
+    game->Drag(game->CenterOf(game->GetShown("item_3/1")), top, 0.1);
+    game->Wait(1);
+    EXPECT_FALSE(game->FindShown("item_0"));
+    EXPECT_FALSE(game->FindShown(sign));
+  }
+}
+
 TEST_F(EquipageTest, FiveThousandPiecesUseAFewRowsAndMarksStayWithTheirPieces) {
   std::vector<int> pieces(5000, kChest1);
   pieces.back() = kHelmet1;

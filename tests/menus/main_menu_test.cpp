@@ -49,6 +49,8 @@ TEST_F(MainMenuTest, EachWinMarksItsCardAndSelectsTheLevelThatItOpens) {
   WinChosenLevel();
   Play("expect Board/Name 第2关\ntap Horizantal/Level");
   EXPECT_TRUE(game->FindShown("Content/1/Pass"));
+  EXPECT_FALSE(game->FindShown("Content/1/Check"));
+  EXPECT_TRUE(game->FindShown("Content/2/Check"));
   EXPECT_FALSE(game->FindShown("Content/2/Disable"));
   EXPECT_TRUE(game->FindShown("Content/3/Disable"));
 

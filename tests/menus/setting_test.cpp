@@ -2,43 +2,20 @@
 
 #include "battle/run/game_info.h"
 #include "engine/audio/audio_source.h"
-#include "foundation/utils/bytes.h"
-#include "menus/menu_test.h"
-#include "protocol/messages/requests.h"
-#include "protocol/serializer/proto.h"
+#include "menus/gift_test.h"
 #include "shell/ui/ui_manager.h"
-#include "support/http_server.h"
 
 namespace {
 
 constexpr const char* kTab = "Vertical/Setting";
-constexpr const char* kGiftCodePath = "/gameRequest/6";
 
-class SettingTest : public test::MenuTest {
- protected:
-  static std::string Redeeming(const std::string& code) {
-    return "tap RedeemCode\ntap window/input\ntype " + code + "\ntap yesBtn\nwait 100";
-  }
+using GiftCodeTest = test::GiftTest;
+using SettingTest = test::MenuTest;
 
-  static test::HttpServer::Answer AnswerOf(std::vector<std::string> rewards, std::string refusal = "") {
-    ServiceData::ResGiftCodeReward record;
-    record.Reward = std::move(rewards);
-    record.Msg = std::move(refusal);
-    return {UtilsExtend::ToBase64(Serializer::Proto::Marshal(record))};
-  }
-
-  void EnterWithServer() {
-    setup.game.gameServer = server.Address();
-    Enter(kTab);
-  }
-
-  test::HttpServer server;
-};
-
-TEST_F(SettingTest, AServersCodeGrantsWhatItListsOnceForGood) {
-  server.Serve(kGiftCodePath, AnswerOf({"1#500", "3#7", "5#1", "3#999", "2#x", "2#1#1", "15#1", "12#2", "2#4"}));
-  EnterWithServer();
-  Play(Redeeming("spring"));
+TEST_F(GiftCodeTest, AServersCodeGrantsWhatItListsOnceForGood) {
+  AnswerCodesWith(Gift({"1#500", "3#7", "5#1", "3#999", "2#x", "2#1#1", "15#1", "12#2", "2#4"}));
+  Enter(kTab);
+  Redeem("spring");
   EXPECT_EQ(Floating(), fmt::format("获得金币x500,光辉皮甲*1,{}x2,合成石x4", GameInfo::GetPropName("2")));
 
   Resume(kTab);
@@ -53,7 +30,7 @@ TEST_F(SettingTest, AServersCodeGrantsWhatItListsOnceForGood) {
   EXPECT_TRUE(game->FindShown("window/input"));
 }
 
-TEST_F(SettingTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
+TEST_F(GiftCodeTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
   const struct {
     std::string code;
     test::HttpServer::Answer answer;
@@ -63,14 +40,15 @@ TEST_F(SettingTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
       {"failed", {.status = 500}, "服务器链接失败，请稍后重试", "", false},
       {"garbled", {"not base64!"}, "", "", false},
       {"empty", {""}, "", "", false},
-      {"nothing", AnswerOf({"5#1"}), "", "", true},
-      {"refused", AnswerOf({"1#500"}, "已过期"), "", "已过期", true},
+      {"nothing", Gift({"5#1"}), "", "", true},
+      {"refused", Gift({"1#500"}, "已过期"), "", "已过期", true},
   };
-  EnterWithServer();
+  Enter(kTab);
   for (const auto& [code, answer, floating, box, staysUsed] : cases) {
     SCOPED_TRACE(code);
-    server.Serve(kGiftCodePath, answer);
-    Play("wait 3000\n" + Redeeming(code));
+    AnswerCodesWith(answer);
+    Play("wait 3000");
+    Redeem(code);
     EXPECT_EQ(Floating(), floating);
     EXPECT_EQ(Box(), box);
     EXPECT_EQ(Save().DuiHuanMaDic.contains(code), staysUsed);

@@ -11,6 +11,8 @@ using TalentsTest = test::MenuTest;
 TEST_F(RolesTest, ALockedRoleIsOnlyPreviewedAndAnAdClosedEarlyUnlocksNothing) {
   start.Gold = 5000;
   Enter();
+  // A script may ask for this before the window has shown a role.
+  game->GetShown("Page/Role").Get<RoleList>().UpdateAttribute();
   Play("tap Role/2\nexpect Info/Status/Text 未解锁\nexpect Info/Btn/Text +1000");
   EXPECT_EQ(game->Read("Info/NameAndGrade"), "贩剑\n等级：0");
   EXPECT_EQ(game->Read("Detail/Info/Attribute/Info"),

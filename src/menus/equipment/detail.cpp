@@ -15,9 +15,9 @@ using engine::Image;
 using engine::Text;
 
 Equipage::Detail::Detail(Equipage& screen) : _screen(screen), _window(screen.GetNode().Get("List/DetailWindow")) {
-  _window.BindClosing(screen, "Bg/QuitBtn", [this] { _window.Hide(); });
-  _window.BindButton(screen, "Bg/SellBtn", [this] { Sell(); });
-  _window.BindButton(screen, "Bg/UsedBtn", [this] { WearOrTakeOff(); });
+  _window.BindClosing(this, "Bg/QuitBtn", [this] { _window.Hide(); });
+  _window.BindButton(this, "Bg/SellBtn", [this] { Sell(); });
+  _window.BindButton(this, "Bg/UsedBtn", [this] { WearOrTakeOff(); });
 }
 
 void Equipage::Detail::Open(EquipDate piece) {
@@ -33,7 +33,7 @@ void Equipage::Detail::Refresh() {
   _window->Get<Text>("Bg/Name").SetText(equip->Name);
   _window->Get<Text>("Bg/Tier").SetText(fmt::format("{}阶装备", equip->Backdrop));
   _window->Get<Text>("Bg/Price").SetText(fmt::format("售价 {}", equip->Price));
-  _window->Get<Image>("Bg/Icon").sprite = MenuArt::Option(std::to_string(equip->Backdrop));
+  _window->Get<Image>("Bg/Icon").sprite = MenuArt::TierFrame(equip->Backdrop);
   _window->Get<Image>("Bg/Icon/Img").sprite = MenuArt::Gear(equip->Looks);
   _window->Get<Text>("Bg/Attribute/Text").SetText(GetAttributeStr({&equip, 1}));
 }

@@ -4,7 +4,7 @@
 #include "menus/equipment/equipage.h"
 
 // The window of one piece, in which it is worn, taken off or sold.
-class Equipage::Detail {
+class Equipage::Detail final : public engine::Object {
  public:
   explicit Detail(Equipage& screen);
 

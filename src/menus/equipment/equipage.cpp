@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "gamedata/global_config.h"
 #include "gamedata/item_attribute.h"
 #include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
 #include "menus/common/bonus_lines.h"
+#include "menus/equipment/backpack.h"
 #include "menus/equipment/detail.h"
-#include "menus/equipment/grid.h"
 #include "menus/equipment/info.h"
-#include "menus/equipment/pieces.h"
 #include "menus/equipment/synth_page.h"
 #include "menus/equipment/unpick_page.h"
-#include "shell/ui/utils.h"
-
-namespace {
 
 namespace ConfigManager = PlanTable::ConfigManager;
-
-constexpr int kFewestBackpackRows = 4;
-
-}  // namespace
 
 Equipage::Equipage() = default;
 Equipage::~Equipage() = default;
@@ -64,7 +55,7 @@ std::string Equipage::GetAttributeStr(std::span<const PlanTable::Equip* const> e
   return text;
 }
 
-void Equipage::InitList() { _backpack->Show(GetEquipageList(false, false)); }
+void Equipage::InitList() { _backpack->Show(GetEquipageList(/*isExcludeUsed=*/false, /*isSynth=*/false)); }
 
 void Equipage::InitInfo() { _info = std::make_unique<Info>(*this); }
 void Equipage::RefreshUsedEquipage() { _info->Refresh(); }
@@ -85,23 +76,15 @@ void Equipage::RefreshSynthPageUnCheckContent() { _synthPage->ListCandidates(); 
 void Equipage::SynthEquipage(int range) { _synthPage->Synthesise(range); }
 
 void Equipage::UpdateSynthField(const std::string& key, const PlanTable::Equip& equip, bool isAdd) {
-  isAdd ? _synthPage->ChoosePair({key, &equip}) : _synthPage->DropPair();
+  _synthPage->Choose({key, &equip}, isAdd);
 }
 
 void Equipage::OnCreate() {
   GlobalConfig::GoldText = GetNode().Get<engine::Text>("List/Gold/Number");
   GlobalConfig::GoldText->SetText(std::to_string(DataBase::GetItemNumber(DataBase::goldId)));
-  _backpack = std::make_unique<Grid>(GetNode().Get("List/Backpack"), kFewestBackpackRows,
-                                     std::bind_front(&Equipage::FillBackpackCell, this));
+  _backpack = std::make_unique<Backpack>(*this);
   InitInfo();
   InitDetailWindow();
   InitUnpickPage();
   InitSynthPage();
-}
-
-void Equipage::FillBackpackCell(engine::Node& cell, const EquipDate* piece) {
-  Pieces::Show(cell, piece ? piece->Equip : nullptr);
-  cell.Get<engine::CanvasGroup>("Used").alpha = piece && IsUsed(piece->Key) ? 1 : 0;
-  if (!piece) return Utils::Btn(this, cell, nullptr);
-  Utils::Btn(this, cell, [this, piece = *piece] { _detail->Open(piece); });
 }

@@ -25,11 +25,15 @@ class Equipage final : public engine::Component {
     // Lists put the highest first: by tier, then by slot, then by id.
     int ItemPoint() const { return Equip->Backdrop * 1000 + Equip->StdMode * 100 + Equip->Id; }
 
+    bool operator==(const EquipDate&) const = default;
+
     std::string Key;
     const PlanTable::Equip* Equip = nullptr;
   };
 
   class Grid;
+  class Backpack;
+  class ChoiceGrid;
   class Info;
   class Detail;
   class UnpickPage;
@@ -77,9 +81,7 @@ class Equipage final : public engine::Component {
   void OnCreate() override;
   void OnEnable() override { InitList(); }
 
-  void FillBackpackCell(engine::Node& cell, const EquipDate* piece);
-
-  std::unique_ptr<Grid> _backpack;
+  std::unique_ptr<Backpack> _backpack;
   std::unique_ptr<Info> _info;
   std::unique_ptr<Detail> _detail;
   std::unique_ptr<UnpickPage> _unpickPage;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/utils/ui.h"
 #include "menus/equipment/pieces.h"
 #include "shell/widgets/infinity_scroll_view.h"
 
@@ -17,8 +16,8 @@ constexpr float kRoomBelowRows = 15;
 
 }  // namespace
 
-Equipage::Grid::Grid(const Node& view, int fewestRows, CellFiller fill)
-    : _view(view.Get<InfinityScrollView>()), _fewestRows(fewestRows), _fill(std::move(fill)) {
+Equipage::Grid::Grid(const Node& view, int fewestRows)
+    : _view(view.Get<InfinityScrollView>()), _fewestRows(fewestRows) {
   _view->itemGap = kRowGap;
   _view->extraContentLength = kRoomBelowRows;
   _view->OnFill.Replace(this, [this](Node& row, int index) { FillRow(row, index); });
@@ -35,21 +34,11 @@ void Equipage::Grid::Redraw() {
   _view->InternalReload();
 }
 
-void Equipage::Grid::FillChoice(engine::Owner owner, const Node& cell, const EquipDate* piece,
-                                std::span<const EquipDate> chosen,
-                                const std::function<void(const EquipDate&, bool)>& choose) {
-  Pieces::Show(cell, piece ? piece->Equip : nullptr);
-  cell.Get("Checked").SetActive(piece && std::ranges::count(chosen, piece->Key, &EquipDate::Key) > 0);
-  if (!piece) return;
-  for (const bool isAdd : {true, false}) {
-    UtilsExtend::OnEvent(owner, cell.Get(isAdd ? "Icon" : "Checked"), engine::PointerEventType::Click,
-                         [choose, piece = *piece, isAdd](const engine::PointerEvent&) { choose(piece, isAdd); });
-  }
-}
-
-void Equipage::Grid::FillRow(const Node& row, int index) const {
+void Equipage::Grid::FillRow(const Node& row, int index) {
   for (int column = 0; column < kColumns; ++column) {
     const int place = index * kColumns + column;
-    _fill(row.Child(column), place < std::ssize(_pieces) ? &_pieces[place] : nullptr);
+    const EquipDate* piece = place < std::ssize(_pieces) ? &_pieces[place] : nullptr;
+    Pieces::Show(row.Child(column), piece ? piece->Equip : nullptr);
+    FillCell(row.Child(column), piece);
   }
 }

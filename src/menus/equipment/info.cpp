@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/utils/collections.h"
 #include "foundation/utils/ui.h"
@@ -29,8 +28,8 @@ Equipage::EquipDate WornIn(const std::string& slotName) {
 
 Equipage::Info::Info(Equipage& screen) : _screen(screen), _node(screen.GetNode().Get("Info")) {
   Refresh();
-  Utils::Btn(screen, _node->Get("EquipageBtn"), [this] { ShowSide(true); });
-  Utils::Btn(screen, _node->Get("AttributeBtn"), [this] { ShowSide(false); });
+  Utils::Btn(this, _node->Get("EquipageBtn"), [this] { ShowSide(true); });
+  Utils::Btn(this, _node->Get("AttributeBtn"), [this] { ShowSide(false); });
   ShowSide(true);
 }
 
@@ -43,9 +42,9 @@ void Equipage::Info::Refresh() {
     slot.Get("Text").SetActive(!piece.Equip);
     if (piece.Equip) {
       worn.push_back(piece.Equip);
-      Utils::Btn(_screen, slot, [this, piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
+      Utils::Btn(this, slot, [this, piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
     } else {
-      Utils::Btn(_screen, slot, nullptr);
+      Utils::Btn(this, slot, nullptr);
     }
   }
   _node->Get<engine::Text>("Attribute/Info").SetText(GetAttributeStr(worn));
@@ -55,7 +54,7 @@ void Equipage::Info::Refresh() {
 
 void Equipage::Info::ShowSide(bool showsSlots) {
   const auto show = [this](const std::string& side, bool isShown) {
-    _node->Get<engine::Image>(side + "Btn").sprite = MenuArt::ButtonFace(isShown);
+    MenuArt::LightButton(_node->Get(side + "Btn"), isShown);
     UtilsExtend::UpdateDetailCanvasGroup(_node->Get<engine::CanvasGroup>(side), isShown);
   };
   show("Equipage", showsSlots);

@@ -4,7 +4,7 @@
 
 // The left half of the equipment panel, which has two sides: the worn slots, each a node named like its slot, and the
 // sum of their bonuses.
-class Equipage::Info {
+class Equipage::Info final : public engine::Object {
  public:
   explicit Info(Equipage& screen);
 

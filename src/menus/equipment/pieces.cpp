@@ -11,7 +11,7 @@
 namespace Pieces {
 
 void Show(const engine::Node& cell, const PlanTable::Equip* equip) {
-  cell.Get<engine::Image>().sprite = MenuArt::Option(equip ? std::to_string(equip->Backdrop) : "check_no");
+  cell.Get<engine::Image>().sprite = equip ? MenuArt::TierFrame(equip->Backdrop) : MenuArt::Option("check_no");
   auto& icon = cell.Get<engine::Image>("Icon");
   icon.GetNode().SetActive(equip != nullptr);
   if (equip) icon.sprite = MenuArt::Gear(equip->Looks);

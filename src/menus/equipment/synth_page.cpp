@@ -1,12 +1,14 @@
 #include "menus/equipment/synth_page.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/widgets/button.h"
 #include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
 #include "menus/common/bonus_lines.h"
@@ -31,20 +33,17 @@ constexpr int kBoostsPerDay = 2;
 Equipage::SynthPage::SynthPage(Equipage& screen)
     : _screen(screen),
       _window(screen.GetNode().Get("SynthPage")),
-      _grid(_window->Get("Bg/UnCheckContent"), Grid::kFewestChoiceRows,
-            [this](engine::Node& cell, const EquipDate* piece) {
-              Grid::FillChoice(_screen, cell, piece, _pair, [this](const EquipDate& touched, bool isAdd) {
-                isAdd ? ChoosePair(touched) : DropPair();
-              });
-            }) {
+      _grid(_window->Get("Bg/UnCheckContent"), _pair, std::bind_front(&SynthPage::Choose, this)) {
   DropPair();
-  Utils::Btn(screen, screen.GetNode().Get("List/SynthBtn"), [this] { Open(); });
-  _window.BindClosing(screen, "Bg/QuitBtn", [this] { Close(); });
-  _window.BindButton(screen, "Bg/SynthBtn", [this] { Synthesise(engine::Random::Range(1, kCertainPercent + 1)); });
-  _window.BindButton(screen, "Bg/AdSynthBtn", [this] { OfferBoost(); });
+  Utils::Btn(this, screen.GetNode().Get("List/SynthBtn"), [this] { Open(); });
+  _window.BindClosing(this, "Bg/QuitBtn", [this] { Close(); });
+  _window.BindButton(this, "Bg/SynthBtn", [this] { Synthesise(engine::Random::Range(1, kCertainPercent + 1)); });
+  _window.BindButton(this, "Bg/AdSynthBtn", [this] { OfferBoost(); });
 }
 
 void Equipage::SynthPage::ListCandidates() { _grid.Show(GetEquipageList(/*isExcludeUsed=*/true, /*isSynth=*/true)); }
+
+void Equipage::SynthPage::Choose(const EquipDate& piece, bool isAdd) { isAdd ? ChoosePair(piece) : DropPair(); }
 
 void Equipage::SynthPage::ChoosePair(const EquipDate& piece) {
   if (!_pair.empty()) return;
@@ -109,7 +108,7 @@ void Equipage::SynthPage::Close() {
 void Equipage::SynthPage::OfferBoost() {
   if (!_recipe) return;
   if (BoostedChance() >= kCertainPercent) return ExtentOfTips::Fly("不要浪费广告次数啦");
-  Extend::CreateAd(_screen, "合成装备", kBoostsPerDay, [this] {
+  Extend::CreateAd(this, "合成装备", kBoostsPerDay, [this] {
     _screen.addSynthCoefficient = kBoostPercent;
     // The pair may have been dropped meanwhile; the boost then waits for the next.
     if (_recipe) ShowChance(std::min<float>(BoostedChance(), kCertainPercent));
@@ -141,4 +140,6 @@ void Equipage::SynthPage::ShowChance(float percent) const {
 void Equipage::SynthPage::ShowVerdict(std::string_view text) const {
   _window->Get<Text>("Bg/SynthBtn/Label").SetText(text);
   _window->Get("Bg/Prompt").SetActive(text.empty());
+  MenuArt::LightButton(_window->Get("Bg/SynthBtn"), _recipe != nullptr);
+  _window->Get<engine::Button>("Bg/AdSynthBtn").SetInteractable(_recipe != nullptr);
 }

@@ -4,18 +4,18 @@
 
 #include "gamedata/tables/world_rows.h"
 #include "menus/common/menu_window.h"
-#include "menus/equipment/grid.h"
+#include "menus/equipment/choice_grid.h"
 
 // Synthesis: two unworn pieces of the same equipment and some stones make, by chance, one piece of the next tier. They
 // are used up whether or not it succeeds. An ad raises the chance of the next attempt by half.
-class Equipage::SynthPage {
+class Equipage::SynthPage final : public engine::Object {
  public:
   explicit SynthPage(Equipage& screen);
 
   void ListCandidates();
 
-  // Pairs the piece with the first other one of its equipment, unless a pair is chosen already.
-  void ChoosePair(const EquipDate& piece);
+  // Pairs the piece with the first other one of its equipment, unless a pair is chosen already; or drops the pair.
+  void Choose(const EquipDate& piece, bool isAdd);
   void DropPair();
 
   // Succeeds when the roll, from 1 to 100, is within the chance. Does nothing unless the stones suffice for a pair.
@@ -24,6 +24,7 @@ class Equipage::SynthPage {
  private:
   void Open();
   void Close();
+  void ChoosePair(const EquipDate& piece);
   void OfferBoost();
   float BoostedChance() const;
 
@@ -36,5 +37,5 @@ class Equipage::SynthPage {
   MenuWindow _window;
   std::vector<EquipDate> _pair;                   // Empty, or two pieces.
   const PlanTable::Synthesis* _recipe = nullptr;  // The pair's, if the stones suffice.
-  Grid _grid;
+  ChoiceGrid _grid;
 };

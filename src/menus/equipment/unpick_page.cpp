@@ -7,20 +7,18 @@
 
 #include "engine/ui/text.h"
 #include "foundation/utils/nodes.h"
+#include "menus/common/menu_art.h"
 #include "menus/equipment/pieces.h"
 #include "shell/ui/utils.h"
 
 Equipage::UnpickPage::UnpickPage(Equipage& screen)
     : _screen(screen),
       _window(screen.GetNode().Get("UnpickPage")),
-      _grid(_window->Get("Bg/UnCheckContent"), Grid::kFewestChoiceRows,
-            [this](engine::Node& cell, const EquipDate* piece) {
-              Grid::FillChoice(_screen, cell, piece, _chosen, std::bind_front(&UnpickPage::Choose, this));
-            }) {
-  Utils::Btn(screen, screen.GetNode().Get("List/UnpickBtn"), [this] { Open(); });
-  _window.BindClosing(screen, "Bg/QuitBtn", [this] { Close(); });
-  _window.BindButton(screen, "Bg/BatchAddBtn", [this] { FillUp(); });
-  _window.BindButton(screen, "Bg/SellBtn", [this] { Sell(); });
+      _grid(_window->Get("Bg/UnCheckContent"), _chosen, std::bind_front(&UnpickPage::Choose, this)) {
+  Utils::Btn(this, screen.GetNode().Get("List/UnpickBtn"), [this] { Open(); });
+  _window.BindClosing(this, "Bg/QuitBtn", [this] { Close(); });
+  _window.BindButton(this, "Bg/BatchAddBtn", [this] { FillUp(); });
+  _window.BindButton(this, "Bg/SellBtn", [this] { Sell(); });
 }
 
 void Equipage::UnpickPage::ListCandidates() { _grid.Show(GetEquipageList(/*isExcludeUsed=*/true, /*isSynth=*/false)); }
@@ -33,6 +31,7 @@ void Equipage::UnpickPage::ShowChoice() {
   }
   _window->Get<engine::Text>("Bg/Count").SetText(fmt::format("已选 {}/{}", _chosen.size(), kPlaces));
   _window->Get<engine::Text>("Bg/Price").SetText(fmt::format("可得 {}", Pieces::Price(_chosen)));
+  MenuArt::LightButton(_window->Get("Bg/SellBtn"), !_chosen.empty());
 }
 
 void Equipage::UnpickPage::Close() {
@@ -51,7 +50,7 @@ void Equipage::UnpickPage::Choose(const EquipDate& piece, bool isAdd) {
   if (isAdd) {
     Add(piece);
   } else {
-    std::erase_if(_chosen, [&](const EquipDate& chosen) { return chosen.Key == piece.Key; });
+    std::erase(_chosen, piece);
   }
   ShowChoice();
   _grid.Redraw();
@@ -64,9 +63,7 @@ void Equipage::UnpickPage::FillUp() {
 }
 
 void Equipage::UnpickPage::Add(const EquipDate& piece) {
-  if (std::ssize(_chosen) < kPlaces && std::ranges::count(_chosen, piece.Key, &EquipDate::Key) == 0) {
-    _chosen.push_back(piece);
-  }
+  if (std::ssize(_chosen) < kPlaces && std::ranges::count(_chosen, piece) == 0) _chosen.push_back(piece);
 }
 
 void Equipage::UnpickPage::Sell() {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "menus/common/menu_window.h"
-#include "menus/equipment/grid.h"
+#include "menus/equipment/choice_grid.h"
 
 // The batch sale: up to 18 unworn pieces are chosen from a grid, and sold at once.
-class Equipage::UnpickPage {
+class Equipage::UnpickPage final : public engine::Object {
  public:
   explicit UnpickPage(Equipage& screen);
 
@@ -29,5 +29,5 @@ class Equipage::UnpickPage {
   Equipage& _screen;
   MenuWindow _window;
   std::vector<EquipDate> _chosen;
-  Grid _grid;
+  ChoiceGrid _grid;
 };

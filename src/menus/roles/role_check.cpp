@@ -8,7 +8,6 @@
 #include "foundation/utils/collections.h"
 #include "gamedata/global_config.h"
 #include "gamedata/save/data_base.h"
-#include "gamedata/tables/config_manager.h"
 #include "menus/common/menu_art.h"
 #include "menus/common/selection_sound.h"
 #include "menus/roles/role_list.h"
@@ -34,10 +33,9 @@ constexpr Look kLooks[] = {
 };
 
 // An owned role's grade, and its main bonus there.
-std::string Summary(int roleId) {
-  const int grade = UtilsExtend::GetValue(DataBase::GetRoleData().RoleGradeMap, roleId);
-  const PlanTable::RoleUpgrade* row = PlanTable::ConfigManager::GetRoleUpgrade(roleId, grade);
-  return fmt::format("<b>等级 {}</b>\n{}", grade, row ? RoleList::GetAttributeStrList(*row).at(0) : "");
+std::string Summary(const PlanTable::RoleInformation& role) {
+  const int grade = UtilsExtend::GetValue(DataBase::GetRoleData().RoleGradeMap, role.Id);
+  return fmt::format("<b>等级 {}</b>\n{}", grade, RoleList::BonusLine(role, grade, 0));
 }
 
 }  // namespace
@@ -56,12 +54,13 @@ void RoleCheck::Init(const PlanTable::RoleInformation& roleInformation, RoleList
 
 void RoleCheck::RefreshInfo(bool isOwned) {
   const engine::Node& card = GetNode();
-  for (const Look& look : kLooks)
+  for (const Look& look : kLooks) {
     card.Get<Image>(look.path).sprite = MenuArt::Option(isOwned ? look.owned : look.locked);
+  }
   card.Get<Image>("Player/Weapon").sprite = MenuArt::Gear(_roleInformation->WeaponLooks);
   card.Get<Image>("Skill").sprite = MenuArt::SkillIcon(_roleInformation->StartingSkills);
   card.Get<Text>("Name/Text").SetText(_roleInformation->Name);
-  card.Get<Text>("Summary").SetText(isOwned ? Summary(_roleInformation->Id) : "");
+  card.Get<Text>("Summary").SetText(isOwned ? Summary(*_roleInformation) : "");
   card.Get("UnLockBtn").SetActive(!isOwned);
 }
 

@@ -26,22 +26,15 @@ using engine::Node;
 using engine::Text;
 using PlanTable::RoleInformation;
 
-// A role's first or second bonus at a grade; empty when it has none there.
-std::string BonusLine(const RoleInformation& role, int grade, std::size_t index) {
-  const PlanTable::RoleUpgrade* row = ConfigManager::GetRoleUpgrade(role.Id, grade);
-  const auto lines = row ? RoleList::GetAttributeStrList(*row) : std::vector<std::string>();
-  return index < lines.size() ? lines[index] : "";
-}
-
 // Until the second bonus begins, it stands there in grey with the grade that it needs.
 std::string BonusText(const RoleInformation& role, int grade) {
-  std::string second = "2. " + BonusLine(role, grade, 1);
+  std::string second = "2. " + RoleList::BonusLine(role, grade, 1);
   std::string suffix;
-  if (BonusLine(role, grade, 1).empty()) {
-    second = fmt::format("<color='#616165'>2. {}</color>", BonusLine(role, role.NeedLevel, 1));
+  if (RoleList::BonusLine(role, grade, 1).empty()) {
+    second = fmt::format("<color='#616165'>2. {}</color>", RoleList::BonusLine(role, role.NeedLevel, 1));
     suffix = fmt::format("<color='red'>({}级解锁)</color>", role.NeedLevel);
   }
-  return fmt::format(" 1. {} \n {}{:12}{}", BonusLine(role, grade, 0), second, "", suffix);
+  return fmt::format(" 1. {} \n {}{:12}{}", RoleList::BonusLine(role, grade, 0), second, "", suffix);
 }
 
 }  // namespace
@@ -70,6 +63,7 @@ void RoleList::OpenDetail(const RoleInformation& roleInformation) {
 void RoleList::CloseDetail() { _detail.Hide(); }
 
 void RoleList::UpdateAttribute() {
+  if (!_detailRole) return;
   const Node& info = _detail->Get("Info");
   info.Get<Text>("NameAndGrade").SetText(fmt::format("{}\n等级：{}", _detailRole->Name, _detailRoleGrade));
   info.Get<Text>("Attribute/Info").SetText(BonusText(*_detailRole, std::max(_detailRoleGrade, 1)));
@@ -77,7 +71,8 @@ void RoleList::UpdateAttribute() {
   const PlanTable::RoleUpgrade* next = NextUpgrade();
   const bool mayUpgrade = next && RoleCheck::IsOwned(*_detailRole);
   info.Get<Text>("Btn/Text").SetText(next ? fmt::format("+{}", next->UpgradeGold) : "max");
-  info.Get<Image>("Btn").sprite = MenuArt::ButtonFace(mayUpgrade);
+  info.Get("Btn/Coin").SetActive(next != nullptr);
+  MenuArt::LightButton(info.Get("Btn"), mayUpgrade);
   info.Get<CanvasGroup>("Btn").blocksInput = mayUpgrade;
 }
 
@@ -98,6 +93,12 @@ std::vector<std::string> RoleList::GetAttributeStrList(const PlanTable::RoleUpgr
       {"生命恢复增加{}", upgrade.HpAdd},
       {"拾取范围增加{}%", upgrade.Scope},
   });
+}
+
+std::string RoleList::BonusLine(const RoleInformation& role, int grade, std::size_t index) {
+  const PlanTable::RoleUpgrade* row = ConfigManager::GetRoleUpgrade(role.Id, grade);
+  const auto lines = row ? GetAttributeStrList(*row) : std::vector<std::string>();
+  return index < lines.size() ? lines[index] : "";
 }
 
 void RoleList::OnCreate() {

@@ -19,8 +19,9 @@ class RoleList final : public engine::Component {
   void CloseDetail();
   void UpdateAttribute();
 
-  // A line for each bonus of a role at one grade.
+  // A line for each bonus of a role at one grade; or one of them, which is empty when the role has none there.
   static std::vector<std::string> GetAttributeStrList(const PlanTable::RoleUpgrade& upgrade);
+  static std::string BonusLine(const PlanTable::RoleInformation& role, int grade, std::size_t index);
 
   // Notes which role fights, without telling the cards, the run state or the save.
   void SetThisRole(const PlanTable::RoleInformation& newRole) { _thisCheckRole = &newRole; }

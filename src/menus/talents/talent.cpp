@@ -62,7 +62,8 @@ void Talent::RefreshInfo() {
   detail.Get<Text>("NextAttribute/Info").SetText(ToStr(next));
   detail.Get("NextAttribute/Nothing").SetActive(!next);
   detail.Get<Text>("Btn/Text").SetText(next ? fmt::format("x{}", next->UpgradeGold) : "Max");
-  detail.Get<Image>("Btn").sprite = MenuArt::ButtonFace(next != nullptr);
+  detail.Get("Btn/Coin").SetActive(next != nullptr);
+  MenuArt::LightButton(detail.Get("Btn"), next != nullptr);
   detail.Get<engine::Button>("AdBtn").SetInteractable(next != nullptr);
 }
 
