@@ -33,6 +33,8 @@ using BundleOutcome = Outcome<engine::Ref<engine::Bundle>>;
 // One attempt at a bundle, which is registered if it opens.
 Task TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
                BundleOutcome& outcome) {
+  // The speed line shows every bundle that is read, also a shipped one, and so each needs its size.
+  engine::Service<DownloadStatistics>().curDataSize = item.Size;
   Task load = AssetBundleLoader::LoadAssetBundle(folder, item.Name, item.GetHash(), item.CRC, outcome.Receiver());
   co_await load;
   if (!outcome.result) co_return;
@@ -231,7 +233,6 @@ Task AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnB
 Task AssetBundleUpdate::Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException) {
   HUResources::RemoveAssetBundle(item.Name, /*isUnload=*/false);
   while (true) {
-    engine::Service<DownloadStatistics>().curDataSize = item.Size;
     BundleOutcome outcome;
     Task attempt = TryBundle(RemoteAssetBundle, item, onBundle, outcome);
     co_await attempt;

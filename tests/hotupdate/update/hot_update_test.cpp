@@ -131,11 +131,27 @@ TEST_F(HotUpdateTest, AChangedPictureCostsOneDownload) {
   }
 }
 
+TEST_F(HotUpdateTest, AChangedGameSceneReplacesTheShippedOne) {
+  std::string scene = UpdateServer::Source("scenes_p/Game.scene.json");
+  const std::string roots = R"("children": [)";
+  scene.insert(scene.find(roots) + roots.size(), R"({"name": "Newcomer"},)");
+  server.Publish({{"scenes_p/Game.scene.json", scene}});
+  for (const char* way : {"Load From Remote", "Load From Cache"}) {
+    EXPECT_EQ(BootAndTellWay(), Lines{way});
+    EXPECT_TRUE(game->FindShown("Newcomer"));
+  }
+}
+
 TEST_F(HotUpdateTest, TheBarFollowsTheBundles) {
   Launch();
   const engine::Ref<engine::Image> bar = game->Until("pgsDownloader/val").Get<engine::Image>();
   std::map<float, std::string> seen;
-  for (; bar; game->RunFrame()) seen[bar->fillAmount] = game->Read("txtProgress");
+  std::string speedLine;
+  for (; bar; game->RunFrame()) {
+    seen[bar->fillAmount] = game->Read("txtProgress");
+    if (game->FindShown("txtSpeed")) speedLine = game->Read("txtSpeed");
+  }
+  EXPECT_THAT(speedLine, testing::ContainsRegex("/[1-9]")) << "a shipped bundle has a size too";
   const float step = 1.f / shipped.Items.size();
   EXPECT_EQ(seen[step], fmt::format("加载中 {:.1f}%", 100 * step));
   EXPECT_GT(seen.size(), 3);
