@@ -84,12 +84,24 @@ TEST_F(AdsTest, AnAdClosedEarlyPaysNothingAndCostsNoWait) {
   Ask();
   game->Wait(2);
   game->Tap("AdCard/Panel/Close");
-  game->Wait(3.1);
-  EXPECT_EQ(notes, "");
   EXPECT_FALSE(game->FindShown("tipPage"));
+  game->Wait(2);
+  EXPECT_EQ(notes, "");
   Ask();
   Watch();
   EXPECT_EQ(notes, "$");
+}
+
+TEST_F(AdsTest, AClockThatIsSetBackKeepsTheGateClosedForAMinuteAtMost) {
+  Ask();
+  Watch();
+  SkipAhead(-UtilsExtend::OneHourSec);
+  Ask();
+  EXPECT_EQ(Floating(), "请等待60秒");
+  game->Wait(60);
+  Ask();
+  Watch();
+  EXPECT_EQ(notes, "$$");
 }
 
 TEST_F(AdsTest, AVerificationFromAnotherThreadPaysOnceOnTheMainThread) {

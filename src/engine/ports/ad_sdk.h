@@ -12,6 +12,7 @@ class AdSdk {
   struct Callbacks {
     std::function<void()> cached;    // A video has loaded.
     std::function<void()> verified;  // The viewer has earned the reward.
+    std::function<void()> closed;    // The video has left the screen, with a reward or without.
     std::function<void(const std::string&)> error;
   };
 

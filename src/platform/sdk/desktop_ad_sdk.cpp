@@ -35,7 +35,10 @@ void DesktopAdSdk::Show() {
 
   engine::Node& card = engine::Node::Instantiate(design->Root());
   card.name = design->Name();
-  card.Get<engine::Button>("Panel/Close").onClick.Connect(card, [&card] { card.DestroyNow(); });
+  card.Get<engine::Button>("Panel/Close").onClick.Connect(card, [this, &card] {
+    card.DestroyNow();
+    callbacks.closed();
+  });
   engine::StartTask(card, CountDown(card));
 }
 
@@ -47,6 +50,7 @@ engine::Task DesktopAdSdk::CountDown(engine::Ref<engine::Node> card) {
   }
   card->Destroy();
   callbacks.verified();
+  callbacks.closed();
 }
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/callback.h"
@@ -65,7 +67,9 @@ struct LimitedAd {
 }  // namespace
 
 void UIManager::GetAd(engine::Owner owner, Action reward, std::string adName, AdHelper::ErrorAction onError) {
-  const std::int64_t secondsToWait = lastClickATime + kSecondsAfterAd - UtilsExtend::CurTimeOfSeconds();
+  const std::int64_t now = UtilsExtend::CurTimeOfSeconds();
+  lastClickATime = std::min(lastClickATime, now);  // A clock that was set back must not add to the wait.
+  const std::int64_t secondsToWait = lastClickATime + kSecondsAfterAd - now;
   if (secondsToWait > 0) return ExtentOfTips::Fly(fmt::format("请等待{}秒", secondsToWait));
 
   const TipsNode::Handle loading = TipsManager::GetInstance().Loading("加载广告ing", kLoadingSeconds);
@@ -83,6 +87,7 @@ void UIManager::GetAd(engine::Owner owner, Action reward, std::string adName, Ad
       if (owner) onError(text);
     });
   };
+  ad->onClosed = {this, [loading] { loading.EndMask(); }};  // Or a video closed early would leave it standing.
   ad->ShowAd(this, pay, fail);
 }
 

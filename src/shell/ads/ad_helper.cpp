@@ -67,6 +67,7 @@ void AdHelper::OnStart() {
   Sdk().SetCallbacks({
       .cached = [this, self] { TaskHelper::NewTask(self, [this] { Cached(); }); },
       .verified = [this, self] { TaskHelper::NewTask(self, [this] { Verified(); }); },
+      .closed = [this, self] { TaskHelper::NewTask(self, [this] { onClosed.CallOnce(); }); },
       .error =
           [self](const std::string& text) { TaskHelper::NewTask(self, [text] { Settings().adError.Emit(text); }); },
   });

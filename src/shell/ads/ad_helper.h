@@ -30,6 +30,9 @@ class AdHelper final : public engine::Component {
   void ShowAd(engine::Owner owner, std::function<void()> reward, const ErrorAction& onError);
   void loadAd();
 
+  // Runs once, when the video that is being shown leaves the screen.
+  engine::Callback<> onClosed;
+
  private:
   static constexpr int kAttempts = 5;
 
