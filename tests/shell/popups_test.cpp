@@ -61,6 +61,20 @@ TEST_F(PopupsTest, MessagesStackUpFadeAndAreReused) {
   EXPECT_EQ(game->GetShown("floatMsg/Text").Get<engine::Text>().color, engine::kRed);
 }
 
+TEST_F(PopupsTest, ALongMessageIsMadeToFitTheScreen) {
+  const auto widthOf = [this](const std::string& line) {
+    ExtentOfTips::Fly(line);
+    game->RunFrame();
+    Node& message = game->GetShown("floatMsg");
+    const float width = message.GetRect().Size().x * message.LocalScale().x;
+    game->Wait(1.3);
+    return width;
+  };
+  const float usual = widthOf("金币不足!");
+  EXPECT_NEAR(widthOf(std::string(100, 'W')), 1250, 30);
+  EXPECT_EQ(widthOf("金币不足!"), usual);
+}
+
 TEST_F(PopupsTest, OnlyAnAlertThatAsksForItClosesByItsMask) {
   ExtentOfTips::Alert(Forever(), "甲", Note("a"), true);
   game->Tap("tipPage/window");
@@ -111,12 +125,13 @@ TEST_F(PopupsTest, AnInputBoxStaysOpenUntilItsTextIsAccepted) {
     return text == "勇者";
   };
   Tips().InputWindows(Forever(), "名字", "请输入", accept, accept);
-  Play("expect input/Placeholder 请输入\ntap window/input\ntype 勇\ntap yesBtn\nexpect input/Text 勇");
+  Play("expect input/Placeholder 请输入\ntype 勇\ntap yesBtn\nexpect input/Text 勇");
+  EXPECT_FALSE(game->FindShown("input/Picture"));
   Play("tap window/input\ntype 者\ntap yesBtn");
   EXPECT_EQ(Box(), "");
 
   Tips().InputWindows(Forever(), "名字", "请输入", accept, accept);
-  Play("tap window/input\ntype x\ntap noBtn");
+  Play("type x\ntap noBtn");
   EXPECT_EQ(Box(), "");
   EXPECT_EQ(notes, "勇;勇者;x;");
 }

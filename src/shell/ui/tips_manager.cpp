@@ -18,6 +18,7 @@ using engine::Ref;
 
 constexpr engine::Vec3 kMessageStart{0, 180, 0};
 constexpr engine::Vec3 kMessagePitch{0, 60, 0};
+constexpr float kMessageMargins = 80;  // Beside its text, both sides together.
 constexpr float kMessageStandSeconds = 1;
 constexpr float kMessageFadeSeconds = 0.2f;
 constexpr float kMessageFadedAlpha = 0.01f;
@@ -27,6 +28,11 @@ engine::Color BackingTintFor(engine::Color text) {
   constexpr engine::Color kDark{0.25f, 0.16f, 0.12f, 1};
   const float luminance = 0.3f * text.r + 0.6f * text.g + 0.1f * text.b;
   return luminance > 0.5f ? kDark : engine::kWhite;
+}
+
+// A line that is longer than the screen is wide, such as a long list of gifts, is made smaller.
+float ScaleToFit(const engine::Text& text) {
+  return std::min(Utils::GetCanvas().GetRect().Size().x / (text.PreferredWidth() + kMessageMargins), 1.f);
 }
 
 // The oldest of a pool that still exists, or null.
@@ -50,6 +56,7 @@ class FloatingMessages {
     auto& text = message.Get<engine::Text>("Text");
     if (color != engine::kClear) text.color = color;
     text.SetText(line);
+    message.SetLocalScale(engine::Vec3(ScaleToFit(text)));
     message.Get<engine::Image>().color = BackingTintFor(text.color);
 
     std::erase(_showing, nullptr);

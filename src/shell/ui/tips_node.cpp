@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/callback.h"
+#include "engine/input/pointers.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/input_field.h"
 #include "shell/ui/extend.h"
@@ -22,6 +23,7 @@ constexpr std::string_view kBox = "window";
 constexpr std::string_view kMessage = "window/msg";
 constexpr std::string_view kItemList = "window/itemList";
 constexpr std::string_view kInput = "window/input";
+constexpr std::string_view kInputPicture = "window/input/Picture";
 constexpr std::string_view kYesButton = "window/yesBtn";
 constexpr std::string_view kNoButton = "window/noBtn";
 constexpr std::string_view kConfirmButton = "window/confirmBtn";
@@ -87,6 +89,8 @@ void TipsNode::InputWindows(engine::Owner owner, std::string_view text, std::str
   field->GetNode().SetActive(true);
   field->Placeholder()->SetText(placeholder);
   field->SetText("");
+  engine::ThePointers().Select(&field->GetNode());
+  GetNode().Get(kInputPicture).SetActive(text.empty());  // It stands where the message would.
 
   Utils::Btn(this, GetNode().Get(kYesButton), [this, popup = _popup, owner, field, confirm = std::move(confirm)] {
     if (popup != _popup || (owner && confirm && !confirm(field->GetText()))) return;

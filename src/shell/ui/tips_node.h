@@ -43,7 +43,8 @@ class TipsNode final : public engine::Component {
   void Alert(engine::Owner owner, std::string_view text, Action action, bool maskClose);
   void Confirm(engine::Owner owner, std::string_view text, Action confirm, Action cancel);
 
-  // Both functions receive what was typed. The box stays open while `confirm` answers false.
+  // The field is ready for typing, and both functions receive what was typed. The box stays open while `confirm`
+  // answers false.
   void InputWindows(engine::Owner owner, std::string_view text, std::string_view placeholder, InputAction confirm,
                     InputAction cancel);
 
