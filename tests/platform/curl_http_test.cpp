@@ -64,6 +64,20 @@ TEST_F(CurlHttpTest, EveryFailureEndsTheTransferWithAText) {
   EXPECT_THAT(Fetch({.url = server.Url("/stall"), .timeoutSeconds = 0.05f})->Error(), HasSubstr("timed out"));
 }
 
+TEST_F(CurlHttpTest, OnlyTheTimeSinceTheLastByteCountsAsAStall) {
+  const auto clock = std::make_shared<engine::VirtualClock>();
+  CurlHttp client(clock);
+  server.Serve("/slow", {.body = "0123456789", .stallAfter = 4});
+  const auto transfer = client.Send({.url = server.Url("/slow"), .stallSeconds = 15});
+  clock->Advance(14);
+  while (transfer->ReceivedBytes() < 4 && !transfer->IsDone()) client.Pump();
+  for (const auto& [seconds, hasFailed] : {std::pair(14, false), {2, true}}) {
+    clock->Advance(seconds);
+    client.Pump();
+    EXPECT_EQ(transfer->HasFailed(), hasFailed);
+  }
+}
+
 TEST_F(CurlHttpTest, ShowsProgressWithoutWaitingAndDiesWithItsHandle) {
   server.Serve("/slow", {.body = "0123456789", .stallAfter = 4});
   const auto kept = http.Send({.url = server.Url("/slow")});

@@ -1,7 +1,6 @@
 #include "platform/net/curl_http.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -14,16 +13,13 @@
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr long kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 8;
 constexpr long kReadBufferBytes = 256 * 1024;
 constexpr int kPollMilliseconds = 20;
 
 // libcurl reads one buffer a call, so a fast download takes many calls; this much of a frame may go to them.
-constexpr auto kPumpBudget = 2ms;
+constexpr double kPumpBudgetSeconds = 0.002;
 
 bool IsLoopback(const std::string& url) {
   const engine::Owned<CURLU, curl_url_cleanup> parts(curl_url());
@@ -58,7 +54,7 @@ class CurlTransfer final : public engine::HttpTransfer {
   std::optional<std::int64_t> ContentLength() const override;
 
   CURL* Handle() const { return _handle.get(); }
-  SteadyClock::time_point LastMovedAt() const { return _lastMovedAt; }
+  double LastMovedAt() const { return _lastMovedAt; }
   void Complete(CURLcode result);
   void FailIfStalled();
 
@@ -70,8 +66,8 @@ class CurlTransfer final : public engine::HttpTransfer {
   void End(std::string error);
 
   std::shared_ptr<CurlSession> _session;
-  std::chrono::duration<float> _stallLimit;
-  SteadyClock::time_point _lastMovedAt = SteadyClock::now();
+  float _stallSeconds;
+  double _lastMovedAt;  // Seconds, by the session's clock.
   bool _done = false;
   std::string _error;
   std::string _body;
@@ -84,7 +80,7 @@ class CurlTransfer final : public engine::HttpTransfer {
 // The transfers in flight.
 class CurlSession {
  public:
-  CurlSession() {
+  explicit CurlSession(std::shared_ptr<const engine::Clock> clock) : _clock(std::move(clock)) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
     if (!_multi) throw std::runtime_error("cannot start libcurl");
   }
@@ -105,12 +101,13 @@ class CurlSession {
     if (std::erase(_inFlight, &transfer) > 0) curl_multi_remove_handle(_multi, transfer.Handle());
   }
 
+  double Now() const { return _clock->RealSeconds(); }
   bool IsIdle() const { return _inFlight.empty(); }
 
   void Pump() {
     if (IsIdle()) return;
-    const auto deadline = SteadyClock::now() + kPumpBudget;
-    while (Step() && SteadyClock::now() < deadline) continue;
+    const double deadline = Now() + kPumpBudgetSeconds;
+    while (Step() && Now() < deadline) continue;
     for (CurlTransfer* transfer : std::vector(_inFlight)) transfer->FailIfStalled();
   }
 
@@ -119,7 +116,7 @@ class CurlSession {
  private:
   // True when something arrived for a transfer that goes on.
   bool Step() {
-    const auto start = SteadyClock::now();
+    const double start = Now();
     int count = 0;
     curl_multi_perform(_multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
@@ -129,6 +126,7 @@ class CurlSession {
     return std::ranges::any_of(_inFlight, [start](const auto* transfer) { return transfer->LastMovedAt() > start; });
   }
 
+  std::shared_ptr<const engine::Clock> _clock;
   CURLM* _multi = nullptr;
   std::vector<CurlTransfer*> _inFlight;
 };
@@ -136,7 +134,7 @@ class CurlSession {
 namespace {
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::HttpRequest& request)
-    : _session(std::move(session)), _stallLimit(request.stallSeconds) {
+    : _session(std::move(session)), _stallSeconds(request.stallSeconds), _lastMovedAt(_session->Now()) {
   Set(CURLOPT_URL, request.url.c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -181,19 +179,20 @@ void CurlTransfer::Complete(CURLcode result) {
 }
 
 void CurlTransfer::FailIfStalled() {
-  if (_stallLimit > 0s && SteadyClock::now() - _lastMovedAt > _stallLimit) {
-    End(fmt::format("Request timed out: nothing arrived for {} seconds", _stallLimit.count()));
+  if (_stallSeconds > 0 && _session->Now() - _lastMovedAt > _stallSeconds) {
+    End(fmt::format("Request timed out: nothing arrived for {} seconds", _stallSeconds));
   }
 }
 
 std::size_t CurlTransfer::OnHeader(char*, std::size_t size, std::size_t count, void* self) noexcept {
-  static_cast<CurlTransfer*>(self)->_lastMovedAt = SteadyClock::now();
+  auto& transfer = *static_cast<CurlTransfer*>(self);
+  transfer._lastMovedAt = transfer._session->Now();
   return size * count;
 }
 
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept {
   auto& transfer = *static_cast<CurlTransfer*>(self);
-  transfer._lastMovedAt = SteadyClock::now();
+  transfer._lastMovedAt = transfer._session->Now();
   transfer._body.append(data, size * count);
   return size * count;
 }
@@ -206,7 +205,7 @@ void CurlTransfer::End(std::string error) {
 
 }  // namespace
 
-CurlHttp::CurlHttp() : _session(std::make_shared<CurlSession>()) {}
+CurlHttp::CurlHttp(std::shared_ptr<const engine::Clock> clock) : _session(std::make_shared<CurlSession>(std::move(clock))) {}
 
 std::unique_ptr<engine::HttpTransfer> CurlHttp::Send(const engine::HttpRequest& request) {
   return std::make_unique<CurlTransfer>(_session, request);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ports/http.h"
+#include "platform/system/system_clock.h"
 
 namespace platform {
 
@@ -12,7 +13,8 @@ class CurlSession;
 // the environment's proxy for everything but this machine.
 class CurlHttp final : public engine::HttpClient {
  public:
-  CurlHttp();
+  // The clock tells when a transfer has stalled. It is not the game's, which may be virtual and race ahead of the network.
+  explicit CurlHttp(std::shared_ptr<const engine::Clock> clock = std::make_shared<SystemClock>());
 
   std::unique_ptr<engine::HttpTransfer> Send(const engine::HttpRequest& request) override;
   void Pump() override;
