@@ -2,6 +2,7 @@
 #include "shell/resources/resource_manager.h"
 #include "shell/resources/resources_loader.h"
 #include "shell/ui/src_animator.h"
+#include "shell/widgets/trial_components.h"
 #include "shell_test.h"
 
 namespace {
@@ -65,6 +66,15 @@ TEST_F(ResourcesTest, WhatIsStoredOutlastsItsBundle) {
   ResourcesLoader::Load<AudioClip>("etc_p/升级", note);
   EXPECT_EQ(notes, "null");
   EXPECT_EQ(log.Count("can not find resources ->etc_p/升级"), 1);
+}
+
+TEST_F(ResourcesTest, TheGameShipsWhatTheScriptsHelpersAskFor) {
+  EXPECT_TRUE(ResourcesLoader::getItemSlotPrefab());
+
+  Node& node = MakeButton();
+  const auto& animator = node.Add<SrcAnimator>();
+  node.Add<TestAnim>();
+  EXPECT_GT(animator.ClipsCount(), 1);
 }
 
 TEST_F(ResourcesTest, AnAtlasComesInNumericOrderAndIsShared) {

@@ -168,6 +168,15 @@ TEST_F(ScriptWidgetsTest, TheScreenFadesOutAndIn) {
   EXPECT_EQ(heard, "oi");
 }
 
+TEST_F(ScriptWidgetsTest, TheTrialListScrollsToItsLastNumber) {
+  const Node& node = Show(R"({"size": [200, 500], "ScrollView": {"content": "Viewport/Content"},
+    "InfinityScrollView": {"prefab": "Cell"}, "TestScroll": {}, "children": [
+      {"name": "Cell", "anchor": "top", "size": [200, 90], "children": [{"name": "Label", "Text": {}}]},
+      {"name": "Viewport", "anchor": "fill", "children": [{"name": "Content", "anchor": "fill-top"}]}]})");
+  RunFor(0.3);
+  EXPECT_EQ(node.Get<engine::Text>("Viewport/Content/item_32/Label").GetText(), "33");
+}
+
 TEST_F(ScriptWidgetsTest, TrialComponentsLogAndTheExperienceBarIsFound) {
   constexpr auto kSolid = R"({"name": "solid", "Test": {}, "TestClioder": {}, "ExpBarHelper": {},
     "CircleCollider": {"isTrigger": false, "touches": ["Default"]}, "children": [{"name": "Scrollbar", "Scrollbar": {}}]})";

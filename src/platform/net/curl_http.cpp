@@ -205,7 +205,8 @@ void CurlTransfer::End(std::string error) {
 
 }  // namespace
 
-CurlHttp::CurlHttp(std::shared_ptr<const engine::Clock> clock) : _session(std::make_shared<CurlSession>(std::move(clock))) {}
+CurlHttp::CurlHttp(std::shared_ptr<const engine::Clock> clock)
+    : _session(std::make_shared<CurlSession>(std::move(clock))) {}
 
 std::unique_ptr<engine::HttpTransfer> CurlHttp::Send(const engine::HttpRequest& request) {
   return std::make_unique<CurlTransfer>(_session, request);

@@ -13,7 +13,8 @@ class CurlSession;
 // the environment's proxy for everything but this machine.
 class CurlHttp final : public engine::HttpClient {
  public:
-  // The clock tells when a transfer has stalled. It is not the game's, which may be virtual and race ahead of the network.
+  // The clock tells when a transfer has stalled. It is not the game's, which may be virtual and race ahead of the
+  // network.
   explicit CurlHttp(std::shared_ptr<const engine::Clock> clock = std::make_shared<SystemClock>());
 
   std::unique_ptr<engine::HttpTransfer> Send(const engine::HttpRequest& request) override;

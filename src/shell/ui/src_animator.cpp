@@ -88,6 +88,7 @@ SrcAnimator& SrcAnimator::OnEvent(engine::Owner owner, int frame, Action action,
     return *this;
   }
   if (const auto earlier = TakeEventAt(frame)) earlier->Invoke();
+  TakeEventAt(frame);  // That action may have put another in its place.
   _keyFramePool.push_back({frame, EventFrame::Get(owner, std::move(action), endDel)});
   RunIfBusy();
   return *this;
