@@ -60,6 +60,7 @@ TEST_F(WelcomeTest, ARefusedAgeCheckExplainsItselfAndQuits) {
     setup.save = DataBase::RoleDataToString(start);
     Boot();
     Kit().answer = answer;
+    const std::string before = game->StoredSave();
     Play(kStart);
     for (const std::string& text : boxesFromTheFront) {
       EXPECT_TRUE(game->FindShown("WelcomePage"));
@@ -67,6 +68,7 @@ TEST_F(WelcomeTest, ARefusedAgeCheckExplainsItselfAndQuits) {
       Play("tap confirmBtn");
     }
     EXPECT_TRUE(game->HasQuit());
+    EXPECT_EQ(game->StoredSave(), before);
   }
 }
 
