@@ -62,14 +62,14 @@ void SkillMotor::StartMoveToNorm(Vec2 direction, const SkillDetail& skillDetail,
   if (_isMoveRotation) Face(_targetPosition);
 }
 
-// Kept oddity: a weapon that lasts less than the lob is parked on the way, and bursts all the same.
+// Kept oddity: a weapon that lasts less than the lob is parked on the way, and bursts all the same. The burst waits on
+// a tween of its own, since a quick hero throws the parked ball again before it would have landed.
 void SkillMotor::StartMove2(Vec3 targetPos, const SkillDetail& skillDetail, float durationCoefficient) {
   if (!Ready(skillDetail, &GetNode(), durationCoefficient, true)) return;
   Face(targetPos);
-  _tweener = engine::Move(GetNode(), targetPos, kLobSeconds).OnComplete(this, [=, this, &skillDetail] {
-    ReturnToPool();
-    Burst(targetPos, skillDetail, durationCoefficient);
-  });
+  _tweener = engine::Move(GetNode(), targetPos, kLobSeconds).OnComplete(this, [this] { ReturnToPool(); });
+  const auto burst = [=, this, &skillDetail] { Burst(targetPos, skillDetail, durationCoefficient); };
+  engine::Animate(this, kLobSeconds, [](float) {}).OnComplete(this, burst);
 }
 
 void SkillMotor::StartMove(engine::Ref<Node> endTf, const SkillDetail& skillDetail, Vec3 directionPos,
