@@ -99,7 +99,7 @@ TEST_F(ChoiceTest, DoublingsLastAMinuteOfLivePlayAndEndWithTheirRun) {
   EXPECT_EQ(GlobalConfig::ResourceCoefficient, 2);
   ASSERT_TRUE(game->RunUntil([] { return GlobalConfig::ExpCoefficient == 1; }, 12));
 
-  use("tap Prop/1\n tap Prop/1");
+  use("tap Prop/1\n tap Prop/1\n expect floatMsg/Text 本局次数已用完!");
   EXPECT_EQ(Owned("1"), 7);
   game->Wait(30);
   LeaveRun();

@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "battle/enemies/drops.h"
+#include "battle/enemies/monster_weapon_motor.h"
 #include "battle/run_sprites.h"
 #include "battle/weapons/skill_manager.h"
 #include "engine/physics/collider.h"
@@ -94,6 +97,28 @@ TEST_F(EnemiesTest, DefenceComesOffEachHitAndAnEnemyLivesOnAtZero) {
   EXPECT_THAT(PlaceOf(world->Get("ItemRoot/4-3")), IsNear(300, 0, 0.1));
 }
 
+TEST_F(EnemiesTest, DeathsAreHeardEveryTwoSecondsAndRareDropsAlways) {
+  dummy.Dropweight1 = 1000;
+  for (const char* drop : {"4#1", "10#1", "10#1", "4#1"}) {
+    dummy.Drop1 = drop;
+    Spawn(dummy, {300, 0}).DeductHp(1e6);
+    game->Wait(0.7);
+  }
+  EXPECT_THAT(TimesOf("怪物死亡"), SizeIs(2));
+  EXPECT_THAT(TimesOf("物品掉落"), SizeIs(2));
+}
+
+TEST_F(EnemiesTest, ABossLeavesEquipmentThatThePickupPutsIntoTheSave) {
+  dummy.Group = RowOf<Monster>(26).Group;
+  for (int death = 0; death < 1000 && ChildrenOf("ItemRoot").empty(); ++death) Spawn(dummy, {60, 0}).DeductHp(1e6);
+  const std::string drop = ChildrenOf("ItemRoot").at(0)->name;
+  const auto& piece = RowOf<PlanTable::Equip>(std::stoi(drop.substr(drop.find('-') + 1)));
+  EXPECT_THAT(TimesOf("物品掉落"), SizeIs(1));
+  game->Wait(0.4);
+  EXPECT_EQ(Floating(), "获得 " + piece.Name + "x1");
+  EXPECT_THAT(DataBase::GetRoleData().EquipageMap, testing::ElementsAre(testing::Pair(testing::_, piece.Id)));
+}
+
 TEST_F(EnemiesTest, ADamageWaitsForItsAnimationAndABurnTicksEvenThroughAPause) {
   EnemyStatusInfo& enemy = Spawn(dummy, {300, 0});
   game->Tap("GameInfo/Pause");
@@ -104,6 +129,22 @@ TEST_F(EnemiesTest, ADamageWaitsForItsAnimationAndABurnTicksEvenThroughAPause) {
   EXPECT_EQ(enemy.Hp(), dummy.HP - 110);
   game->Wait(3);
   EXPECT_GE(enemy.Hp(), dummy.HP - 120);
+}
+
+TEST_F(EnemiesTest, EachElementSlowsAndWearsDownInItsOwnMeasure) {
+  struct Case {
+    int weapon;
+    float speedShare;
+    float tick;
+  };
+  dummy.MoveSpeed = 100;
+  for (const Case& c : {Case{6, 0, 0}, {9, 0.8f, 8}, {12, 0.9f, 10}, {15, 0.5f, 5}}) {
+    SCOPED_TRACE(c.weapon);
+    EnemyStatusInfo& enemy = Spawn(dummy, {500, 0});
+    Afflict(enemy, c.weapon, 100);
+    EXPECT_NEAR(Advance(enemy, 0.8), 80 * c.speedShare, 2);
+    EXPECT_EQ(enemy.Hp(), dummy.HP - 100 - c.tick);
+  }
 }
 
 TEST_F(EnemiesTest, SlowsStackUntilTheFirstEnds) {
@@ -159,7 +200,23 @@ TEST_F(EnemiesTest, AnAimedShotComesWithinRangeAndHurtsAfterItsBurst) {
   EXPECT_TRUE(game->RunUntil([this] { return !EnemyShots().empty(); }, 0.3));
 }
 
-// Each pattern follows another in the same pool, so a delay or a turn that stayed with a shot would show.
+TEST_F(EnemiesTest, APooledShotKeepsNothingOfItsLastFlight) {
+  auto& body = hero->GetNode().Get<engine::Collider>();
+  body.SetEnabled(false);
+  for (const auto& [boss, archer] : {std::pair(27, 8), {28, 5}}) {
+    SCOPED_TRACE(boss);
+    // The last shot of the pattern is still waiting to leave when it is the first to be parked.
+    const std::vector<Node*> pattern = Fire(boss);
+    for (const Node* shot : pattern | std::views::reverse) shot->Get<MonsterWeaponMotor>().OnTriggerBegin(body);
+
+    ASSERT_THAT(Fire(archer), testing::ElementsAre(pattern.back()));
+    game->Wait(1);
+    const Vec2 end = kShooterPlace - glm::normalize(kShooterPlace) * 250.f;
+    EXPECT_THAT(PlaceOf(*pattern.back()), IsNear(end.x, end.y, 5));
+    EXPECT_NEAR(TimeUntil([this] { return EnemyShots().empty(); }), 3, kTwoFrames);
+  }
+}
+
 TEST_F(EnemiesTest, BossPatternsHaveTheirCountDirectionsAndDelays) {
   struct Case {
     int boss;
@@ -203,9 +260,33 @@ TEST_F(EnemiesTest, BossPatternsHaveTheirCountDirectionsAndDelays) {
   }
 }
 
-TEST_F(EnemiesTest, ATornadoCirclesAndComesBackWhileItsBossStandsCasting) {
+TEST_F(EnemiesTest, BossesStandCastingOutliveTheirShotsAndFireAgain) {
+  struct Case {
+    int boss;
+    double standsUntil;
+    double shotsUntil;
+    double firesAgainAt;
+  };
+  const Case cases[] = {{27, 1.08, 3.65, 7}, {31, 0.54, 3.14, 6}, {26, 4, 4, 8},
+                        {28, 2.12, 2.12, 6}, {29, 1.58, 1.58, 6}, {34, 2, 2, 6}};
   hero->GetNode().Get<engine::Collider>().SetEnabled(false);
-  const EnemyStatusInfo& boss = Spawn(RowOf<Monster>(26), {340, 0}, MonsterType::Boss);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boss);
+    game->RunUntil([this] { return EnemyShots().empty(); });
+    Node& boss = Spawn(RowOf<Monster>(c.boss), {290, 0}, MonsterType::Boss).GetNode();
+    EXPECT_NEAR(TimeUntil([this] { return !EnemyShots().empty(); }), 0.5, kTwoFrames);
+
+    double seconds = TimeUntil([&, start = boss.Position()] { return boss.Position() != start; });
+    EXPECT_NEAR(seconds, c.standsUntil, kTwoFrames);
+    EXPECT_NEAR(seconds += TimeUntil([this] { return EnemyShots().empty(); }), c.shotsUntil, kTwoFrames);
+    EXPECT_NEAR(seconds += TimeUntil([this] { return !EnemyShots().empty(); }), c.firesAgainAt, kTwoFrames);
+    boss.DestroyNow();
+  }
+}
+
+TEST_F(EnemiesTest, ATornadoCirclesAndComesBack) {
+  hero->GetNode().Get<engine::Collider>().SetEnabled(false);
+  Spawn(RowOf<Monster>(26), {340, 0}, MonsterType::Boss);
   game->RunUntil([this] { return !EnemyShots().empty(); });
   const Node& tornado = *EnemyShots()[0];
   const Vec2 start = PlaceOf(tornado);
@@ -215,9 +296,6 @@ TEST_F(EnemiesTest, ATornadoCirclesAndComesBackWhileItsBossStandsCasting) {
   EXPECT_THAT(PlaceOf(tornado) - start, IsNear(-200, 346, 15));
   game->Wait(1.2);
   EXPECT_THAT(PlaceOf(tornado) - start, IsNear(0, 0, 25));
-  EXPECT_THAT(PlaceOf(boss.GetNode()) - start, IsNear(0, 0, 0.1));
-  EXPECT_GT(Advance(boss, 0.5), 45);
-  EXPECT_THAT(EnemyShots(), IsEmpty());
 }
 
 TEST_F(EnemiesTest, EnemiesComeInRowsUntilTheHeroMovesAndThenAheadOfIt) {
@@ -228,7 +306,7 @@ TEST_F(EnemiesTest, EnemiesComeInRowsUntilTheHeroMovesAndThenAheadOfIt) {
   EXPECT_THAT(glm::abs(along) + glm::abs(outward), IsNear(128, 180, 0.1));
 
   Walk({1, 0}, 1);
-  spawner->GenerateByBrushMon({.Mon = {"12#3", "12#2", "broken", "1#4"}});
+  spawner->GenerateByBrushMon({.Mon = {"12#3", "12#2", "12#1#1", "1#4"}});
   std::vector<int> degrees;
   for (const Node* enemy : Enemies()) {
     const Vec2 away = enemy->Position() - hero->GetNode().Position();

@@ -1,4 +1,8 @@
+#include "battle/enemies/drops.h"
+#include "battle/run/pause_popup.h"
+#include "battle/weapons/skill_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "run_test.h"
 
 namespace {
@@ -28,7 +32,13 @@ class GameInfoTest : public test::RunTest {
     ASSERT_EQ(run->GetState(), state);
   }
 
-  // A run with timers, tweens, shots and status effects of every kind under way.
+  // Closes the run as "restart" does, also in the states that show no such button.
+  void Close() {
+    run->GetNode().Get<PausePopup>("PauseCanvas").onRestart.Emit();
+    game->RunFrame();
+  }
+
+  // A run with timers, tweens, shots, a status effect and a pickup under way.
   void StartBusyRun() {
     level.Conditions01 = 1;
     StartRun();
@@ -37,7 +47,13 @@ class GameInfoTest : public test::RunTest {
     for (const int weapon : {2, 3, 9, 14}) Gain(weapon);
     for (const int skill : {18, 19, 21}) hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(skill));
     for (const int boss : {26, 27, 28}) Spawn(RowOf<PlanTable::Monster>(boss), {150, boss - 27}, MonsterType::Boss);
-    game->Wait(0.9);
+    Spawn(dummy, {20, 0}).GetNode().Get<EnemyMotor>().PlayAnim(*SkillManager::GetSkillDetail(6, 1), 9);
+    game->Wait(0.8);
+    PlanTable::Monster carrier = dummy;
+    carrier.Drop1 = "8#1";
+    carrier.Dropweight1 = 1000;
+    Drops::DropItem(carrier, hero->GetNode().Position(), world->Get("ItemRoot"));
+    game->Wait(0.1);
   }
 
   auto StoredSave() const { return DataBase::StringToRoleData(game->StoredSave()); }
@@ -54,12 +70,14 @@ TEST_F(GameInfoTest, ARunIsPlayedToSuccessAndItsRewardsAreSaved) {
 
   const int gold = run->GoldNumber();
   EXPECT_GT(gold, 0);
-  EXPECT_FALSE(game->FindShown("UploadCanvas")) << "the boss's experience has opened a choice";
+  const int stones = run->DiamondNumber();
+  EXPECT_THAT(TimesOf("通关音效"), SizeIs(1));
   EXPECT_EQ(game->Read("Gold/Info"), "     获得金币：  " + std::to_string(gold));
   EXPECT_EQ(game->Read("Grade/Info"), "     到达等级： " + std::to_string(GlobalConfig::Grade - 1));
   Play("tap Success/Submit/Text\n until StartGame/StartBtn\n quit");
   EXPECT_FALSE(world || run);
   EXPECT_EQ(StoredSave()->Gold, gold);
+  EXPECT_EQ(StoredSave()->SynthMaterial, stones);
   EXPECT_EQ(StoredSave()->CheckLevelId, 2);
 }
 
@@ -76,8 +94,8 @@ TEST_F(GameInfoTest, ARunIsPlayedToFailureThroughItsOneRevive) {
   Play("wait 60000\n expect AdResurgenceBtn/Count (0/1)\n tap AdResurgenceBtn\n wait 500");
   EXPECT_FALSE(game->FindShown("AdCard"));
   hero->Attribute.GoldCoefficient = 50;
-  run->GoldNumber(7 - run->GoldNumber());
-  run->DiamondNumber(2 - run->DiamondNumber());
+  run->AddGoldNumber(7 - run->GoldNumber());
+  run->AddDiamondNumber(2 - run->DiamondNumber());
   Play("tap Fail/RestartBtn\n until StartGame/StartBtn\n quit");
   EXPECT_EQ(StoredSave()->Gold, 10);
   EXPECT_EQ(StoredSave()->SynthMaterial, 2);
@@ -108,8 +126,7 @@ TEST_F(GameInfoTest, EachStateShowsItsPanelsAndAnswersOnlyItsOwnInput) {
       input();
       game->Wait(0.1);
       const State state = run->GetState();
-      run->GameOverCount(false);
-      game->Tap("Fail/RestartBtn");
+      Close();
       return state;
     };
     after([&] {
@@ -152,10 +169,53 @@ TEST_F(GameInfoTest, ABossHoldsTheWavesBackFromItsWarningToItsDeath) {
   Enemies().back()->Get<EnemyStatusInfo>().DeductHp(1e6);
   EXPECT_FALSE(game->FindShown("BossBg"));
   Play("until BossBg/Banner\n wait 3100");
-  Gain(1);
   Enemies().back()->Get<EnemyStatusInfo>().DeductHp(1e6);
-  Play("expect Row/4 00:00\n expect Row/5 0.0");
   EXPECT_TRUE(DataBase::GetLevelIsPass(1, 1));
+}
+
+TEST_F(GameInfoTest, TheLastBossEndsTheRunOverTheChoiceThatItsExperienceOpens) {
+  level.Boss01 = level.Boss02 = level.Boss03 = 0;
+  StartEmptyRun();
+  GlobalConfig::TimeCountInt = 50;
+  Gain(1, 2);
+  hero->AddSkillAtk(1, 1500);
+  GlobalConfig::TimeCountInt = 125;
+  Gain(6);
+  hero->AddSkillAtk(6, 30);
+  dummy.Exp = 10;
+  Spawn(dummy, {300, 0}, MonsterType::Boss).DeductHp(1e6);
+  ASSERT_EQ(GlobalConfig::Grade, 2);
+
+  std::string rows;
+  for (const engine::Node& row : game->GetShown("Success/Skill/Content").Children()) {
+    for (const char* cell : {"1", "2", "3", "4", "5"}) rows += row.Get<engine::Text>(cell).GetText() + " ";
+  }
+  EXPECT_EQ(rows, "追魂刺 2 1.5k 01:15 20.0 冰龙破 1 30.0 00:00 30.0 ");
+  Play("expect Time/Info 2分5秒\n expect Harm/Info 1530\n expect Enemy/Info 1");
+  Play("wait 20\n tap Success/Submit/Text\n until StartGame/StartBtn");
+  EXPECT_FALSE(run);
+}
+
+TEST_F(GameInfoTest, WavesComeEveryTwoSecondsFromTheRowOfTheHerosGrade) {
+  role.StartingSkillId = 0;
+  StartRun();
+  std::string monsters;
+  const auto nextWave = [&] {
+    for (engine::Node* enemy : Enemies()) enemy->DestroyNow();
+    const double seconds = TimeUntil([this] { return !Enemies().empty(); });
+    monsters.clear();
+    for (const auto* enemy : Enemies()) monsters += std::to_string(enemy->Get<EnemyStatusInfo>().GetMonster().Id);
+    return seconds;
+  };
+  nextWave();
+  EXPECT_NEAR(nextWave(), 2, kTwoFrames);
+  EXPECT_EQ(monsters, "1111223");
+
+  hero->AddExp(50);
+  game->Tap(Card(1));
+  Walk({1, 0}, 0.1);
+  nextWave();
+  EXPECT_EQ(monsters, "22222334");
 }
 
 TEST_F(GameInfoTest, QuittingInAnyStateCreditsTheLootOnce) {
@@ -163,7 +223,7 @@ TEST_F(GameInfoTest, QuittingInAnyStateCreditsTheLootOnce) {
   const auto quitBy = [&](State state, const std::string& commands) {
     StartBusyRun();
     Enter(state);
-    run->GoldNumber(5);
+    run->AddGoldNumber(5);
     Play(commands);
     ASSERT_TRUE(game->HasQuit());
     EXPECT_EQ(StoredSave()->Gold, gold += 5);
@@ -180,8 +240,7 @@ TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
     SCOPED_TRACE(static_cast<int>(state));
     StartBusyRun();
     Enter(state);
-    run->GameOverCount(false);
-    game->Tap("Fail/RestartBtn");
+    Close();
 
     StartEmptyRun();
     game->Wait(20);

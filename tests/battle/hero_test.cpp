@@ -1,4 +1,5 @@
 #include "battle/enemies/drops.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "run_test.h"
 
@@ -53,6 +54,7 @@ TEST_F(HeroTest, OneGainMayBringSeveralGradesAndOneChoice) {
   EXPECT_EQ(GlobalConfig::Exp, 5);
   EXPECT_EQ(game->Read("GameInfo/Level"), "等级3");
   EXPECT_EQ(game->Read("Info/1/1/Label"), "生命: 65.00") << "the grade's 50 and the shield's 15";
+  EXPECT_THAT(TimesOf("升级"), SizeIs(1));
 
   game->Tap(Card(1));
   hero->AddExp(100);
@@ -78,7 +80,12 @@ TEST_F(HeroTest, AnEnemyHurtsOncePerTouchAndHealthComesBack) {
 
   dummy.ATK = 15;
   Node& enemy = Spawn(dummy, {30, 0}).GetNode();
-  game->Wait(1);
+  const auto& body = hero->GetNode().Get<engine::SpriteRenderer>("Bg");
+  game->Wait(0.3);
+  EXPECT_NE(body.color, engine::kWhite);
+  game->Wait(0.8);
+  EXPECT_EQ(body.color, engine::kWhite);
+  EXPECT_THAT(TimesOf("怪物攻击"), SizeIs(1));
   EXPECT_EQ(hero->Hp(), 35);
   for (int touch = 0; touch < 3; ++touch) motor->OnTriggerBegin(enemy.Get<engine::Collider>());
   EXPECT_EQ(hero->Hp(), 30);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,12 +12,26 @@
 #include "battle/hero/player_info.h"
 #include "battle/hero/player_motor.h"
 #include "battle/run/game_info.h"
+#include "engine/audio/sound_output.h"
+#include "engine/core/time.h"
 #include "gamedata/global_config.h"
 #include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
 #include "support/game_test.h"
 
 namespace test {
+
+// Notes when each clip is played, by its name.
+struct SoundLog final : engine::SoundOutput {
+  Voice Play(const engine::AudioClip& clip, float, bool) override {
+    played[clip.Name()].insert(engine::RealSeconds());
+    return kNoVoice;
+  }
+  void SetVolume(Voice, float) override {}
+  void Stop(Voice) override {}
+
+  std::map<std::string, std::set<double>> played;
+};
 
 // A run that is started from the real menu, on a level and with a role that a test may change first. Places are in
 // screen units from where the hero starts.
@@ -29,6 +45,7 @@ class RunTest : public GameTest {
   }
 
   void SetUp() override {
+    setup.beforeFirstScene = [] { engine::Provide<engine::SoundOutput>(std::make_unique<SoundLog>()); };
     Boot();
     Play("tap zhengce/Yes\n tap WelcomePage/Start");
     level = RowOf<PlanTable::Level>(1);
@@ -83,6 +100,19 @@ class RunTest : public GameTest {
     game->RunFrame();
   }
 
+  // Seconds until the condition holds.
+  double TimeUntil(const std::function<bool()>& condition) {
+    const double start = game->Clock().RealSeconds();
+    EXPECT_TRUE(game->RunUntil(condition));
+    return game->Clock().RealSeconds() - start;
+  }
+
+  // The real seconds at which a sound has been played. Shots that leave together count once.
+  static std::vector<double> TimesOf(const std::string& sound) {
+    const auto& times = static_cast<SoundLog&>(engine::Service<engine::SoundOutput>()).played[sound];
+    return {times.begin(), times.end()};
+  }
+
   std::vector<engine::Node*> ChildrenOf(std::string_view path, int from = 0) const {
     const engine::Node& parent = world->Get(path);
     std::vector<engine::Node*> children;
@@ -95,6 +125,8 @@ class RunTest : public GameTest {
 
   engine::Vec2 PlaceOf(const engine::Node& node) const { return world->WorldToLocal(node.Position()); }
   engine::Node& Card(int index) const { return run->GetNode().Get("UploadCanvas/Select").Child(index); }
+
+  static constexpr double kTwoFrames = 0.034;
 
   PlanTable::Level level;
   PlanTable::RoleInformation role;

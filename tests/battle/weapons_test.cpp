@@ -18,21 +18,32 @@ class WeaponsTest : public test::RunTest {
     StartEmptyRun();
   }
 
-  // Seconds until the condition holds.
-  double TimeUntil(const std::function<bool()>& condition) {
-    const double start = game->Clock().RealSeconds();
-    EXPECT_TRUE(game->RunUntil(condition));
-    return game->Clock().RealSeconds() - start;
-  }
-
   // Seconds from the end of one volley's flight, or from now, to the start of the next.
   double TimeUntilFire() {
     const double gone = TimeUntil([this] { return Effects().empty(); });
     return gone + TimeUntil([this] { return !Effects().empty(); });
   }
-
-  static constexpr double kTwoFrames = 0.034;
 };
+
+TEST_F(WeaponsTest, EveryWeaponHurtsAndSoundsAtItsOwnPace) {
+  hero->Attribute.Def = 1000;
+  dummy.ATK = 10;  // For the shield to throw back.
+  for (int degrees = 0; degrees < 360; degrees += 30) {
+    for (const float distance : {50, 180}) Spawn(dummy, engine::Turned({distance, 0}, degrees));
+  }
+  for (int id = WeaponRules::kSoulThorn; id <= WeaponRules::kThunderstorm; ++id) Gain(id);
+  game->Wait(10.5);
+
+  ASSERT_THAT(hero->SkillDic(), SizeIs(17));
+  for (const auto& [id, weapon] : hero->SkillDic()) {
+    SCOPED_TRACE(id);
+    EXPECT_GT(hero->GetSkillCountAtk(id), 0);
+    if (id == WeaponRules::kOrbitingDarts) continue;
+    const std::vector<double> fires = TimesOf(weapon->Sound);
+    ASSERT_GE(fires.size(), 2u);
+    EXPECT_NEAR(fires[1] - fires[0], weapon->Time / 1000.0, kTwoFrames);
+  }
+}
 
 TEST_F(WeaponsTest, VolleysHaveTheirCountDirectionsRangeAndTime) {
   struct Case {
@@ -113,6 +124,16 @@ TEST_F(WeaponsTest, LobsBurstOnTheirTargetAfterASecond) {
     EXPECT_THAT(PlaceOf(*Effects()[0]), IsNear(200, 50, 0.1));
     EXPECT_NEAR(TimeUntil([this] { return Effects().empty(); }), burstSeconds, kTwoFrames);
   }
+}
+
+TEST_F(WeaponsTest, ALobBurstsEvenWhenItsBallHasBeenThrownAgain) {
+  Spawn(dummy, {200, 50});
+  hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(19));
+  Gain(WeaponRules::kPoisonBomb);
+  game->Wait(1.3);
+  ASSERT_THAT(TimesOf("毒1"), SizeIs(2));
+  ASSERT_THAT(Effects(), SizeIs(1));
+  EXPECT_THAT(PlaceOf(*Effects()[0]), IsNear(200, 50, 0.1));
 }
 
 TEST_F(WeaponsTest, AimedWeaponsHoldTheirFireWithoutAnEnemyInRange) {

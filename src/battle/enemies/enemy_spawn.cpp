@@ -1,5 +1,7 @@
 #include "battle/enemies/enemy_spawn.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "battle/arena.h"
@@ -12,7 +14,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite_renderer.h"
-#include "foundation/utils/parse.h"
+#include "foundation/extend.h"
 #include "gamedata/tables/config_manager.h"
 #include "shell/ui/utils.h"
 
@@ -49,11 +51,10 @@ void EnemySpawn::UpdateBrushMon() {
 void EnemySpawn::GenerateByBrushMon(const PlanTable::BrushMon& brushMon) {
   if (GlobalConfig::IsPause || !_setting.gameInfo->AddLevelSchedule()) return;
   for (const std::string& entry : brushMon.Mon) {
-    const auto parts = UtilsExtend::Split(entry, '#');
-    if (parts.size() != 2) return;
-    const auto* monster =
-        PlanTable::ConfigManager::GetConfigById<PlanTable::Monster>(UtilsExtend::Parse<int>(parts[0]));
-    if (monster) Generate(*monster, UtilsExtend::Parse<int>(parts[1]), MonsterType::Ordinary);
+    const auto [monsterId, count] = Extend::SplitAttribute(entry);
+    const auto* monster = PlanTable::ConfigManager::GetConfigById<PlanTable::Monster>(monsterId);
+    if (!monster || std::ranges::count(entry, '#') != 1) return;
+    Generate(*monster, count, MonsterType::Ordinary);
   }
 }
 

@@ -19,7 +19,7 @@ class EnemySpawn final : public engine::Component {
   // Chooses the row for the hero's grade. Its interval applies from the next wave on.
   void UpdateBrushMon();
 
-  // One wave, unless a boss holds it back.
+  // One wave, unless a boss holds it back. An entry that is not "MONSTER#COUNT" ends it early.
   void GenerateByBrushMon(const PlanTable::BrushMon& brushMon);
   void Generate(const PlanTable::Monster& monster, int number, MonsterType type);
 

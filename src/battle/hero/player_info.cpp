@@ -81,9 +81,9 @@ void PlayerInfo::StopInjuredAnim() const { GetNode().Get<PlayerMotor>().StopInju
 
 void PlayerInfo::StartGame() const { _gameInfo->StartGame(); }
 
-void PlayerInfo::UpdateGold(int cnt) const { _gameInfo->GoldNumber(cnt); }
+void PlayerInfo::UpdateGold(int cnt) const { _gameInfo->AddGoldNumber(cnt); }
 
-void PlayerInfo::UpdateDiamond(int cnt) const { _gameInfo->DiamondNumber(cnt); }
+void PlayerInfo::UpdateDiamond(int cnt) const { _gameInfo->AddDiamondNumber(cnt); }
 
 void PlayerInfo::AddSkill(int categoryId) {
   _arsenal.AddSkill(categoryId);

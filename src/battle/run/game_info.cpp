@@ -73,12 +73,12 @@ void GameInfo::BossDeath() {
 
 int GameInfo::LevelSchedule() const { return _schedule->Waves(); }
 
-void GameInfo::GoldNumber(int added) {
+void GameInfo::AddGoldNumber(int added) {
   _goldNumber += added;
   _hud->UpdateGoldAndDiamond(_goldNumber, _diamondNumber);
 }
 
-void GameInfo::DiamondNumber(int added) {
+void GameInfo::AddDiamondNumber(int added) {
   _diamondNumber += added;
   _hud->UpdateGoldAndDiamond(_goldNumber, _diamondNumber);
 }

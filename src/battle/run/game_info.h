@@ -49,11 +49,11 @@ class GameInfo final : public engine::Component {
   void BossDeath();
   int LevelSchedule() const;
 
-  // The gold and the synthesis stones collected so far. With an argument, each adds it.
+  // The gold and the synthesis stones collected so far.
   int GoldNumber() const { return _goldNumber; }
   int DiamondNumber() const { return _diamondNumber; }
-  void GoldNumber(int added);
-  void DiamondNumber(int added);
+  void AddGoldNumber(int added);
+  void AddDiamondNumber(int added);
 
   // The display. `uploadExp` is the experience that the current grade needs.
   void UpdateExpAndLevel(int uploadExp);

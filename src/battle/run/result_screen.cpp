@@ -69,10 +69,8 @@ void ResultScreen::ShowFailure() {
   revive.Get<Text>("Count").SetText(fmt::format("({}/{})", left, most));
   revive.Get<engine::CanvasGroup>().alpha = left > 0 ? 1 : kSpentAlpha;
 
-  const auto watchAd = [this] {
-    UIManager::GetInstance().GetAd(
-        this, [this] { onRevive.Emit(); }, "复活");
-  };
+  const auto reward = [this] { onRevive.Emit(); };
+  const auto watchAd = [this, reward] { UIManager::GetInstance().GetAd(this, reward, "复活"); };
   Extend::Btn(this, revive, left > 0 ? watchAd : std::function<void()>());
 }
 

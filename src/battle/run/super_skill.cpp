@@ -47,7 +47,8 @@ void SuperSkill::StartCharging() {
 void SuperSkill::Release() {
   if (!IsReady()) return;
   StartCharging();
-  if (_skillCategory->TargetType) return _playerInfo->PlaySuperSkill(*_skillCategory);
+  const bool actsOnHero = _skillCategory->TargetType;
+  if (actsOnHero) return _playerInfo->PlaySuperSkill(*_skillCategory);
   PlayStage(Arena::Take(kEffectAddress, _playerInfo->GetNode(), kEffectScale), 1);
 }
 

@@ -76,10 +76,7 @@ void UpgradeChoice::OnCreate() {
   _slots = GetNode().Get("Select");
   for (std::size_t index = 0; Node & slot : _slots->Children()) {
     Extend::Btn(this, slot, [this, index] { Pick(index); });
-    Utils::Btn(this, slot.Get("Disable"), [this] {
-      UIManager::GetInstance().GetAd(
-          this, [this] { Unlock(); }, "解锁选项卡");
-    });
+    Utils::Btn(this, slot.Get("Disable"), [this] { UnlockForAVideo(); });
     ++index;
   }
 }
@@ -88,7 +85,10 @@ void UpgradeChoice::Pick(std::size_t index) const {
   if (index < _options.size()) onPick.Emit(_options[index]);
 }
 
-void UpgradeChoice::Unlock() {
-  uploadSelectCount = std::min(uploadSelectCount + 1, _slots->ChildCount());
-  Reroll();
+void UpgradeChoice::UnlockForAVideo() {
+  const auto unlock = [this] {
+    uploadSelectCount = std::min(uploadSelectCount + 1, _slots->ChildCount());
+    Reroll();
+  };
+  UIManager::GetInstance().GetAd(this, unlock, "解锁选项卡");
 }

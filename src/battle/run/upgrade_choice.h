@@ -25,7 +25,7 @@ class UpgradeChoice final : public RunPanel {
  private:
   void OnCreate() override;
   void Pick(std::size_t index) const;
-  void Unlock();
+  void UnlockForAVideo();
 
   engine::Ref<const PlayerInfo> _playerInfo;
   engine::Ref<engine::Node> _slots;

@@ -28,7 +28,7 @@ class Arsenal {
   // Category to the second of the run in which the weapon was gained.
   const std::map<int, int>& SkillGetTime() const { return _skillGetTime; }
 
-  // Multiplies the time between fires, until it is called with the inverse.
+  // Multiplies the time between fires, until it is called with the inverse. A wait that has begun runs out as it was.
   void ScaleIntervals(float factor);
 
   // Damage before the enemies' defence.
