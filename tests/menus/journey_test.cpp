@@ -19,8 +19,8 @@ class JourneyTest : public test::GiftTest {
   void WinRun(int gold, int stones) {
     const playtest::Run run = playtest::StartRun(*game);
     Play("stick 1 0 500");
-    run.info->GoldNumber(gold);
-    run.info->DiamondNumber(stones);
+    run.info->AddGoldNumber(gold);
+    run.info->AddDiamondNumber(stones);
     run.info->GameOverCount(/*isPass=*/true);
     Play("wait 1000\ntap Success/Submit/Text\nuntil StartBtn\nwait 100");
   }
