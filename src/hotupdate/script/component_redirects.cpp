@@ -26,6 +26,7 @@ void ObjectComponentRedirect::Register(Domain& domain) {
 
 Value ObjectComponentRedirect::AddScriptComponent(engine::Node& node, Type type) {
   if (type.host) return ToValue(AddHostComponent(node, type));
+  if (!type.script->IsA("Component")) throw ArgumentError(type.Name() + " is no component");
   const ScriptObject instance(type.script->GetDomain().NewBareObject(*type.script));
   // The creation callback must find the object in place. A callback of the switch may destroy the node.
   const engine::Ref<engine::Node> host = node;

@@ -25,7 +25,7 @@ void RegisterEngineActionConvertor(Domain& domain) {
 
 template <class T>
 void RegisterTweenAccessor(Domain& domain) {
-  RegisterShapes<void(T), T()>(domain.Delegates());
+  ShapeList<void(T), T()>::Register(domain.Delegates());
   RegisterConvertors<TweenGetter<T>, TweenSetter<T>>(domain.Delegates());
 }
 

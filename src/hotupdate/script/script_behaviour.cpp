@@ -35,11 +35,12 @@ ScriptBehaviour::ScriptBehaviour(Domain& domain, const Value& instance)
 }
 
 void ScriptBehaviour::SetScriptInstance(const ScriptObject& instance) {
-  Name = instance.GetType().FullName();
   _hosted = instance;
   _methods = {};
   StandFor(instance);
-  instance->GetDomain().SetCounterpart(instance, detail::Describe(*this));
+  if (!instance) return;
+  Name = instance.GetType().FullName();
+  AppDomain()->SetCounterpart(instance, detail::Describe(*this));
 }
 
 const ScriptObject& ScriptBehaviour::RequireInstance() {
@@ -91,7 +92,7 @@ void ScriptBehaviour::CreateInstance() {
   try {
     Domain::Construct(_hosted, {});
   } catch (const std::exception&) {
-    _hosted = {};
+    SetScriptInstance({});
     throw;
   }
   for (const auto& [name, number] : _numbers) _hosted->Set(name, NumberOf(number));

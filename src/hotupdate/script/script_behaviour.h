@@ -23,7 +23,7 @@ class ScriptBehaviour final : public engine::Component, public engine::PointerHa
   // The counterpart of an object that a script made by itself. It belongs to no node, and handles to it are empty.
   ScriptBehaviour(Domain& domain, const Value& instance);
 
-  // Becomes the host of the object, and takes the name of its class.
+  // Becomes the host of the object, and takes the name of its class. An empty one leaves it unbound.
   void SetScriptInstance(const ScriptObject& instance);
 
   // The hosted object. A component that has none yet runs its creation callback first.

@@ -50,8 +50,10 @@ void LogLoadFailure(std::string_view name, std::string_view path) {
 // Replaces the domain. False when the bundle has no scripts that the boot can work with.
 bool LoadAssemblyOf(engine::Bundle& bundle) {
   const auto assembly = bundle.Load<engine::TextAsset>(ScriptLoader::ScriptName);
-  if (assembly && !ScriptRuntime::LoadAssembly(assembly->bytes)) return false;
-  if (assembly && ScriptRuntime::AppDomain().FindType(kRegistryClass)) return true;
+  if (assembly && !assembly->bytes.empty()) {
+    if (!ScriptRuntime::LoadAssembly(assembly->bytes)) return false;
+    if (ScriptRuntime::AppDomain().FindType(kRegistryClass)) return true;
+  }
   engine::LogError(fmt::format("{} does not define {}", bundle.Name(), kRegistryClass));
   return false;
 }
@@ -134,7 +136,7 @@ void OnSceneUnloaded(const std::string& scene) {
   if (scene != kUpdateScene) return;
   engine::TheScene().onUnloaded.Disconnect(engine::Service<Subscription>());
 
-  const auto bundles = ScriptRuntime::ResultAs<std::vector<BundleRef>>(CallRegistry("Backup", {}));
+  const auto bundles = OrDefault<std::vector<BundleRef>>(CallRegistry("Backup", {}));
   const auto scripts = std::ranges::find(bundles, ScriptLoader::ScriptPackage, &engine::Bundle::Name);
   if (scripts == bundles.end()) {
     StoredManifest::Forget();  // Or every later start would take the same set from the cache.

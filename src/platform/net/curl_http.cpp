@@ -136,7 +136,8 @@ namespace {
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::HttpRequest& request)
     : _session(std::move(session)), _stallSeconds(request.stallSeconds), _lastMovedAt(_session->Now()) {
   Set(CURLOPT_URL, request.url.c_str());
-  Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+  // Scripts name the addresses of posts, and must not read the device's files that way.
+  Set(CURLOPT_PROTOCOLS_STR, request.method == engine::HttpRequest::Method::Post ? "http,https" : "http,https,file");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMostRedirects);

@@ -45,10 +45,13 @@ TEST_F(BindingsTest, ValuesPassBothWays) {
   const std::pair<const char*, const char*> cases[] = {
       {"(Vec3(1, 2) * 2 + -Vec3(0, 0, 1)) / 2", "(1, 2, -0.5)"},
       {"Vec2(1, 2) == Vec2(1, 2) and Vector(1, 2, 3, 4, 5) == Vector(1, 2, 3, 4) and Vec2() ~= Vec3()", "true"},
-      {"UtilsExtend.ByesToHex(UtilsExtend.IntToBytes(1)) .. #Bytes('abc')", "010000003"},
+      {"UtilsExtend.ByesToHex(UtilsExtend.IntToBytes(1)) .. #Bytes('abc')", "000000013"},
       {"Compress.Decompress(Compress.CompressData('a\\0b')):Get(2)", "98"},
       {"select(2, UtilsExtend.dayStr(61))", "1"},
       {"UtilsExtend.CutArray({ 'a', 'b', 'c' }, 1, 2)[2]", "c"},
+      {"UtilsExtend.Count(class('Two', { interfaces = { 'IEnumerable<byte>' } })())", "0"},
+      {"#UtilsExtend.ToTypeList(Object, { Node('a'), Node('b') })", "2"},
+      {"MyTween.TweenState.Create(Vec3(1), Vec3(2), 0, 0).StartState", "(1, 0, 0)"},
       {"select(2, RUtils.TryDequeue({ 'a', 'b' }))", "a"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 2).Id", "2"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 0)", "nil"},
@@ -64,6 +67,7 @@ TEST_F(BindingsTest, ValuesPassBothWays) {
   }
   EXPECT_THAT(ErrorOf("PlanTable.Level.GetConfigById(1).Name = 'x'"), HasSubstr("cannot be changed"));
   EXPECT_THAT(ErrorOf("local t = {} t[1] = t JsonMapper.ToJson(t)"), HasSubstr("nested too deeply"));
+  EXPECT_THAT(ErrorOf("Node('a'):AddComponent(Canvas).sorting.layer = 99"), HasSubstr("99 is no SortingLayer"));
   EXPECT_THAT(ErrorOf("Bytes(2):Write(1, 'ab')"), HasSubstr("do not fit"));
 }
 
@@ -139,8 +143,22 @@ TEST_F(BindingsTest, TimersEventsAndTweensCallBack) {
   )");
   RunFor(1);
   EXPECT_TRUE(AwaitThreads([&] { return log.Count("turn\t2") > 0; }));
-  EXPECT_THAT(log.Lines(engine::LogLevel::Info),
-              testing::UnorderedElementsAre("level up\ttrue", "tweened\t5", "turn\t1", "turn\t2"));
+  EXPECT_THAT(log.Lines(engine::LogLevel::Info), testing::UnorderedElementsAre("init event manager", "level up\ttrue",
+                                                                               "tweened\t5", "turn\t1", "turn\t2"));
+}
+
+TEST_F(BindingsTest, NoRequestReadsAFileOutsideTheShippedData) {
+  engine::WriteFile(folder.Path() / "outside", "private");
+  Evaluate(R"(
+    local url = "file://" .. ...
+    StartTask(nil, UtilsExtend.PostRequest(url, function() end, print, function() print("refused") end))
+    StartTask(nil, UtilsExtend.DownlodFile("key", url))
+    assert(not pcall(ScriptBridge.AssetBundleLoader.LoadTextAsset, url, print))
+    assert(not pcall(UtilsExtend.ReadStreamFile, "../outside") and not UtilsExtend.GetFileData("key"))
+  )",
+           (folder.Path() / "outside").string());
+  EXPECT_TRUE(RunUntil([&] { return log.Count("refused") > 0; }));
+  EXPECT_EQ(log.Count("private"), 0);
 }
 
 TEST_F(BindingsTest, AnAssemblyFileLoadsOnlyTogetherWithItsSymbols) {

@@ -1,8 +1,8 @@
 #include <thread>
 
 #include "engine/widgets/button.h"
-#include "hotupdate/script/adaptors/tasks.h"
-#include "hotupdate/script/register.h"
+#include "hotupdate/script/runtime/delegates.h"
+#include "hotupdate/script/runtime/domain.h"
 #include "support/scripts.h"
 
 namespace {
@@ -108,6 +108,8 @@ TEST_F(ScriptRuntimeTest, ErrorsTellTheirPlace) {
       {"local n = Node('a') local rect = n:GetRect() n:DestroyNow() rect:Size()", "RectTransform has been destroyed"},
       {"class('Loose', { base = 'Component' })():GetNode()", "has been destroyed"},
       {"local function Deep() return 1 + Deep() end Deep()", "stack overflow"},
+      {"Node('a'):AddComponent(class('Plain'))", "Plain is no component"},
+      {"class('Node')", "there is a type Node already"},
       {"local e = Event() e:Connect(nil, 3)", "expected a function"},
   };
   for (const auto& [body, message] : cases) EXPECT_THAT(ErrorOf(body), HasSubstr(message)) << body;
@@ -122,9 +124,34 @@ TEST_F(ScriptRuntimeTest, ScriptsReachNothingOutside) {
   for (const std::string name : {"io", "os", "package", "debug", "require", "load", "loadfile", "dofile"}) {
     EXPECT_THAT(ErrorOf("return " + name), HasSubstr("is not defined")) << name;
   }
-  EXPECT_TRUE(Evaluate("return string.dump").IsNil());
+  EXPECT_TRUE(Evaluate("return string.dump or ('').dump or coroutine.close").IsNil());
+  EXPECT_THAT(ErrorOf("collectgarbage('stop')"), HasSubstr("invalid option"));
+  EXPECT_THAT(ErrorOf("setmetatable(Node, {})"), HasSubstr("protected metatable"));
+  EXPECT_THAT(ErrorOf("setmetatable(class('A')(), {})"), HasSubstr("protected metatable"));
   EXPECT_EQ(Evaluate("return getmetatable(Node('a'))"), Value(false));
   EXPECT_THAT(ErrorOf("setmetatable({}, { __gc = print })"), HasSubstr("finalizers are not supported"));
+}
+
+TEST_F(ScriptRuntimeTest, ARunawayScriptEndsInAnErrorAndNotWithTheMachinesStack) {
+  EXPECT_THAT(ErrorOf("error(setmetatable({}, { __tostring = error }))"), testing::StartsWith("table"));
+  EXPECT_THAT(ErrorOf("local A = class('A') function A:ToString() error(self) end error(A())"), HasSubstr("test.lua"));
+
+  // Each lap goes deep inside a coroutine, and comes back in through the host.
+  EXPECT_THAT(ErrorOf(R"(
+    local function Down(n, f) if n == 0 then f() else ("a"):gsub("a", function() Down(n - 1, f) end) end end
+    local function Lap(room)
+      coroutine.wrap(Down)(room, function() UtilsExtend.SwitchPlatformFunction(function() Lap(room - 4) end) end)
+    end
+    Lap(180))"),
+              HasSubstr("stack overflow"));
+
+  Evaluate("local function Again() coroutine.yield(Again) end StartTask(nil, Again)");
+  EXPECT_THAT(log.TakeExceptions(), ElementsAre(HasSubstr("too deeply")));
+}
+
+TEST_F(ScriptRuntimeTest, AnAssemblyMayForbidNewGlobals) {
+  LoadScript("setmetatable(_G, { __newindex = function() error('no new globals') end })", "return IsAlive(Node('a'))");
+  EXPECT_EQ(RunScript(), Value(true));
 }
 
 TEST_F(ScriptRuntimeTest, ErrorsCrossBothWaysAndKeepWhatWasRaised) {
@@ -192,25 +219,6 @@ TEST_F(ScriptRuntimeTest, AnObjectKeepsItsDomainAndAValueDoesNot) {
   offer = ScriptRuntime::Instantiate("Shop.Offer", {});
   Shutdown();
   EXPECT_FALSE(offer);
-}
-
-TEST_F(ScriptRuntimeTest, FunctionsBecomeCallbacksOnlyThroughShapesAndConvertors) {
-  constexpr std::size_t kShapes = 69;
-  constexpr std::size_t kOfTweenAccessors = 4;
-  const Value sum = Evaluate("return function(a, b) return a + b end");
-  EXPECT_EQ(ScriptRuntime::AppDomain().Delegates().Shapes().size(),
-            kShapes + kOfTweenAccessors + TheHostApi().Shapes().size());
-  EXPECT_EQ(FromValue<std::function<int(int, int)>>(sum)(2, 3), 5);
-  EXPECT_THROW(FromValue<std::function<short(short, short)>>(sum), NotSupportedError);
-
-  const Value note = Evaluate("return function(number) print(number) end");
-  FromValue<EngineAction<int>>(note)(7);
-  EXPECT_EQ(log.Count("7"), 1);
-  EXPECT_THROW(FromValue<EngineAction<std::int64_t>>(note), NotSupportedError);
-
-  const std::any converted =
-      ScriptRuntime::AppDomain().Delegates().Convert(typeid(EngineAction<int>), std::function<void()>([] {}));
-  EXPECT_THROW(std::any_cast<EngineAction<int>>(converted)(7), InvalidCastError);
 }
 
 TEST_F(ScriptRuntimeTest, ATaskWaitsForWhatItYieldsAndLogsWhatItRaises) {

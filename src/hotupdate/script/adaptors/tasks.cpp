@@ -7,6 +7,8 @@
 namespace ScriptBridge {
 namespace {
 
+constexpr int kDeepestWait = 200;  // Stops a task that yields itself.
+
 // Gives the next thing to wait for, or nothing at the end.
 using Step = std::function<std::optional<Value>()>;
 
@@ -36,9 +38,8 @@ engine::Task Take(HostTask& held) {
   return task;
 }
 
-}  // namespace
-
-engine::Task WaitFor(Value awaited) {
+engine::Task WaitNested(Value awaited, int depth) {
+  if (depth > kDeepestWait) throw ArgumentError("the tasks wait for one another too deeply");
   if (!awaited.IsAlive()) {
     co_await engine::NextFrame();
   } else if (Fits(awaited, "float")) {
@@ -52,7 +53,7 @@ engine::Task WaitFor(Value awaited) {
     while (awaited.IsAlive()) {
       const std::optional<Value> next = step();
       if (!next) break;
-      engine::Task inner = WaitFor(*next);
+      engine::Task inner = WaitNested(*next, depth + 1);
       co_await inner;
     }
   } else {
@@ -61,5 +62,9 @@ engine::Task WaitFor(Value awaited) {
     } while (IsPending(awaited));
   }
 }
+
+}  // namespace
+
+engine::Task WaitFor(Value awaited) { return WaitNested(std::move(awaited), 0); }
 
 }  // namespace ScriptBridge

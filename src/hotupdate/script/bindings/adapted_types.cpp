@@ -58,7 +58,7 @@ void BindExceptions(HostApi& api) {
 }
 
 void BindStream(HostApi& api) {
-  Enumeration(api, "SeekOrigin", "Begin Current End");
+  Enumeration<SeekOrigin>(api, "SeekOrigin", "Begin Current End");
   Class<EventArgs>(api, "EventArgs").Constructor(&New<EventArgs>);
   Class<AsyncResult>(api, "AsyncResult")
       .Constructor(&New<AsyncResult>)

@@ -44,11 +44,9 @@ void Binding::AddListed(std::string_view name, const HostFunction& get, const Ho
   _type.fieldNames.emplace_back(name);
 }
 
-Binding Enumeration(HostApi& api, std::string_view name, std::string_view values) {
+void Numbers(HostApi& api, std::string_view name, std::string_view names) {
   Binding binding(api, name);
-  int number = 0;
-  for (const auto& value : UtilsExtend::Split(values, ' ')) binding.Constant(value, number++);
-  return binding;
+  for (int number = 0; const auto& constant : UtilsExtend::Split(names, ' ')) binding.Constant(constant, number++);
 }
 
 }  // namespace ScriptBridge

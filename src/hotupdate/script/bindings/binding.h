@@ -185,10 +185,20 @@ class Binding {
     return *this;
   }
 
-  // A static field, through a function that gives a reference to it.
-  template <class Access>
-  Binding& Variable(std::string_view name, Access access) {
-    return VariableAt(name, +access);
+  // A static field: a variable, what a function refers to, or a field of that.
+  template <auto& Variable>
+  Binding& Static(std::string_view name) {
+    if constexpr (std::is_invocable_v<decltype(Variable)>) {
+      return VariableAt(name, &Variable);
+    } else {
+      return VariableAt(
+          name, +[]() -> decltype(Variable) { return Variable; });
+    }
+  }
+  template <auto& Holder, auto Field>
+  Binding& Static(std::string_view name) {
+    return VariableAt(
+        name, +[]() -> auto& { return Holder().*Field; });
   }
 
   // Reads like a field, and cannot be assigned. The function takes the object, or nothing for a static one.
@@ -254,8 +264,15 @@ std::shared_ptr<T> New() {
   return std::make_shared<T>();
 }
 
-// An enumeration, by the names of its values 0, 1, 2 and so on, separated by spaces.
-Binding Enumeration(HostApi& api, std::string_view name, std::string_view values);
+// Constants for the numbers 0, 1, 2 and so on, by their names, which are separated by spaces.
+void Numbers(HostApi& api, std::string_view name, std::string_view names);
+
+// The same for an enumeration. Where the host takes one, any other number is refused.
+template <class T>
+void Enumeration(HostApi& api, std::string_view name, std::string_view names) {
+  api.Declare(name, &typeid(T));
+  Numbers(api, name, names);
+}
 
 // An event with those arguments. Its listeners are of the given delegate type.
 template <class Listener, class... Arguments>

@@ -1,5 +1,7 @@
 #include <atomic>
 
+#include <fmt/format.h>
+
 #include "foundation/android_delegate.h"
 #include "foundation/device_performance.h"
 #include "foundation/event_manager.h"
@@ -74,8 +76,7 @@ void BindTimers(HostApi& api) {
 
 EmEvent& EventOf(const Value& event) {
   if (event.If<std::string>()) return EventManager::Event(event.AsText());
-  const auto type = detail::IntegerWithin(event, 0, std::ssize(EventManager::kTypeNames) - 1);
-  return EventManager::Event(static_cast<EventManager::EType>(type));
+  return EventManager::Event(FromValue<EventManager::EType>(event));
 }
 
 // The function is called with the target and itself, which is all that it needs to remove itself. The same two make an
@@ -89,8 +90,8 @@ EventListener ListenerOf(const Value& target, const Value& function) {
 }
 
 void BindEventBus(HostApi& api) {
-  Binding types(api, "EventManager.EType");
-  for (int type = 0; const std::string_view name : EventManager::kTypeNames) types.Constant(name, type++);
+  const std::string names = fmt::format("{}", fmt::join(EventManager::kTypeNames, " "));
+  Enumeration<EventManager::EType>(api, "EventManager.EType", names);
   Binding(api, "EventManager")
       .Function("Add", [](const Value& event, const Value& target, const Value& function,
                           bool clearAdd) { EventOf(event).AddListener(ListenerOf(target, function), clearAdd); })
@@ -155,10 +156,10 @@ void BindFiveNumbers(HostApi& api, std::string_view name) {
 }
 
 void BindDevice(HostApi& api) {
-  Enumeration(api, "DevicePerformanceLevel", "Low Mid High");
+  Enumeration<DevicePerformanceLevel>(api, "DevicePerformanceLevel", "Low Mid High");
   Binding(api, "DevicePerformanceUtil")
       .Function("GetDevicePerformanceLevel", &DevicePerformanceUtil::GetDevicePerformanceLevel);
-  Enumeration(api, "VerifyResultType", "LoginSuccess UserSuccess GameSuccess Fail");
+  Enumeration<VerifyResultType>(api, "VerifyResultType", "LoginSuccess UserSuccess GameSuccess Fail");
   Class<RoleInfo>(api, "RoleInfo")
       .Constructor(&New<RoleInfo>)
       .Field("ServerID", &RoleInfo::ServerID)
@@ -188,8 +189,7 @@ void BindFoundation(HostApi& api) {
       .Function("StoreInSettings", &Store)
       .Function("RestoreFromSettings", &Restore);
   Binding(api, "Log")
-      .Variable(
-          "show", []() -> auto& { return Log::show; })
+      .Static<Log::show>("show")
       .Variadic("Debug", &LogWithExtras<LogLevel::Info>)
       .Variadic("Warning", &LogWithExtras<LogLevel::Warning>)
       .Variadic("Error", &LogWithExtras<LogLevel::Error>)

@@ -28,6 +28,8 @@ void BindSave(HostApi& api) {
   Class<Save, Data::RoleData>(api, "DataBase.RoleData")
       .Function("GoldCnt", [](const Save& save) -> std::int64_t { return save.GoldCnt(); })
       .Function("SynthMaterialCnt", [](const Save& save) -> std::int64_t { return save.SynthMaterialCnt(); })
+      .Function("GoldCnt", [](Save& save, std::int64_t count) { save.GoldCnt(count); })
+      .Function("SynthMaterialCnt", [](Save& save, std::int64_t count) { save.SynthMaterialCnt(count); })
       .Function("SetGoldCnt", &Save::SetGoldCnt)
       .Function("SetSynthMaterialCnt", &Save::SetSynthMaterialCnt)
       .Function("GetPropNumber", &Save::GetPropNumber)
@@ -57,14 +59,14 @@ void BindSave(HostApi& api) {
       .Function("GetLevelIsPass", &DataBase::GetLevelIsPass)
       .Function("UpgradeRole", &DataBase::UpgradeRole)
       .Function("AddEquipage", &DataBase::AddEquipage);
-  Enumeration(api, "EquipSlot", "None Weapon Helmet Necklace HandArmour ChestArmour Ring Shoe Shield");
+  Enumeration<EquipSlot>(api, "EquipSlot", "None Weapon Helmet Necklace HandArmour ChestArmour Ring Shoe Shield");
   Binding(api, "EquipSlots")
       .Function("GetType", [](int stdMode) { return EquipSlots::GetType(stdMode); })
       .Function("GetName", &EquipSlots::GetName);
 }
 
 void BindAttributes(HostApi& api) {
-  Enumeration(api, "PlayerAttribute.Type", "Hp Atk Def MoveSpeed Heal Scope SkillDmgCntAdd Exp");
+  Enumeration<PlayerAttribute::Type>(api, "PlayerAttribute.Type", "Hp Atk Def MoveSpeed Heal Scope SkillDmgCntAdd Exp");
   Class<PlayerAttribute>(api, "PlayerAttribute")
       .Function("FromBonuses", &PlayerAttribute::FromBonuses)
       .Function("GetNumber", &PlayerAttribute::GetNumber)
@@ -130,34 +132,20 @@ void BindGameData(HostApi& api) {
   BindSave(api);
   BindAttributes(api);
   Binding(api, "GlobalConfig")
-      .Variable(
-          "screenWorldRate", []() -> auto& { return GlobalConfig::screenWorldRate; })
-      .Variable(
-          "Level", []() -> auto& { return GlobalConfig::Level; })
-      .Variable(
-          "RoleInformation", []() -> auto& { return GlobalConfig::RoleInformation; })
-      .Variable(
-          "Equipages", []() -> auto& { return GlobalConfig::Equipages; })
-      .Variable(
-          "GoldText", []() -> auto& { return GlobalConfig::GoldText; })
-      .Variable(
-          "IsPause", []() -> auto& { return GlobalConfig::IsPause; })
-      .Variable(
-          "TimeCountInt", []() -> auto& { return GlobalConfig::TimeCountInt; })
-      .Variable(
-          "Grade", []() -> auto& { return GlobalConfig::Grade; })
-      .Variable(
-          "Exp", []() -> auto& { return GlobalConfig::Exp; })
-      .Variable(
-          "ResurgenceCount", []() -> auto& { return GlobalConfig::ResurgenceCount; })
-      .Variable(
-          "ExpCoefficient", []() -> auto& { return GlobalConfig::ExpCoefficient; })
-      .Variable(
-          "ResourceCoefficient", []() -> auto& { return GlobalConfig::ResourceCoefficient; })
-      .Variable(
-          "MonsterMoveSpeedCoefficient", []() -> auto& { return GlobalConfig::MonsterMoveSpeedCoefficient; })
-      .Variable(
-          "TaskCells", []() -> auto& { return GlobalConfig::TaskCells; })
+      .Static<GlobalConfig::screenWorldRate>("screenWorldRate")
+      .Property("Level", [] { return GlobalConfig::Level; })
+      .Property("RoleInformation", [] { return GlobalConfig::RoleInformation; })
+      .Property("Equipages", [] { return GlobalConfig::Equipages; })
+      .Static<GlobalConfig::GoldText>("GoldText")
+      .Static<GlobalConfig::IsPause>("IsPause")
+      .Static<GlobalConfig::TimeCountInt>("TimeCountInt")
+      .Static<GlobalConfig::Grade>("Grade")
+      .Static<GlobalConfig::Exp>("Exp")
+      .Static<GlobalConfig::ResurgenceCount>("ResurgenceCount")
+      .Static<GlobalConfig::ExpCoefficient>("ExpCoefficient")
+      .Static<GlobalConfig::ResourceCoefficient>("ResourceCoefficient")
+      .Static<GlobalConfig::MonsterMoveSpeedCoefficient>("MonsterMoveSpeedCoefficient")
+      .Static<GlobalConfig::TaskCells>("TaskCells")
       .Function("Reset", &GlobalConfig::Reset);
 }
 

@@ -61,14 +61,14 @@ void BindHero(HostApi& api) {
 }
 
 void BindRun(HostApi& api) {
-  Enumeration(api, "GameInfo.State", "Running Paused Choosing Frozen Result Closed");
+  Enumeration<GameInfo::State>(api, "GameInfo.State", "Running Paused Choosing Frozen Result Closed");
   Class<GameInfo, Component>(api, "GameInfo")
       .Function("GetState", &GameInfo::GetState)
       .Function("LevelSchedule", &GameInfo::LevelSchedule)
       .Function("GameOverCount", &GameInfo::GameOverCount)
       .Function("GoldNumber", [](const GameInfo& run) { return run.GoldNumber(); })
       .Function("DiamondNumber", [](const GameInfo& run) { return run.DiamondNumber(); });
-  Enumeration(api, "MonsterType", "Ordinary Boss");
+  Enumeration<MonsterType>(api, "MonsterType", "Ordinary Boss");
   Class<EnemySpawn, Component>(api, "EnemySpawn")
       .Function("Generate", &EnemySpawn::Generate)
       .Function("GenerateByBrushMon", &EnemySpawn::GenerateByBrushMon);
@@ -88,7 +88,16 @@ void BindRun(HostApi& api) {
       .Function("GetInstance", &FloatText::GetInstance)
       .Function("NewDmgFloat", &FloatText::NewDmgFloat)
       .Function("NewCureFloat", &FloatText::NewCureFloat)
-      .Function("SetStateText", &FloatText::SetStateText);
+      .Function("SetStateText", &FloatText::SetStateText)
+      .Function("GetIndex",
+                [](std::string_view digit) { return digit.size() == 1 ? FloatText::GetIndex(digit[0]) : -1; })
+      .Field("increaseImg", &FloatText::increaseImg)
+      .Field("criticalImg", &FloatText::criticalImg)
+      .Field("descImg", &FloatText::descImg)
+      .Field("desc", &FloatText::desc)
+      .Field("incr", &FloatText::incr)
+      .Field("miss", &FloatText::miss)
+      .Field("mabi", &FloatText::mabi);
 }
 
 }  // namespace

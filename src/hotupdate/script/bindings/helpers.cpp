@@ -20,6 +20,7 @@
 #include "foundation/utils/time.h"
 #include "foundation/utils/tweens.h"
 #include "foundation/utils/ui.h"
+#include "hotupdate/script/adaptors/collections.h"
 #include "hotupdate/script/bindings/binding.h"
 #include "hotupdate/script/bindings/bindings.h"
 #include "hotupdate/script/bindings/json_objects.h"
@@ -33,6 +34,11 @@ using namespace engine;
 
 // A moment that may be left out, for now.
 using Now = std::optional<std::int64_t>;
+
+Value RandomRange(const Value& min, const Value& max) {
+  if (Fits(min, "int") && Fits(max, "int")) return UtilsExtend::RandomRange(FromValue<int>(min), FromValue<int>(max));
+  return UtilsExtend::RandomRange(FromValue<float>(min), FromValue<float>(max));
+}
 
 void BindTextHelpers(Binding& helpers) {
   helpers.Constant("OneMinSec", ToValue(UtilsExtend::OneMinSec))
@@ -71,11 +77,7 @@ void BindTextHelpers(Binding& helpers) {
       .Function("GapLine", &UtilsExtend::GapLine)
       .Function("FileOrFolderName", &UtilsExtend::FileOrFolderName)
       .Function("RandomName", &UtilsExtend::RandomName)
-      .Function("RandomRange", [](const Value& min, const Value& max) {
-        if (Fits(min, "int") && Fits(max, "int"))
-          return ToValue(UtilsExtend::RandomRange(FromValue<int>(min), FromValue<int>(max)));
-        return ToValue(UtilsExtend::RandomRange(FromValue<float>(min), FromValue<float>(max)));
-      });
+      .Function("RandomRange", &RandomRange);
 }
 
 // What cannot be read is logged and gives nil.
@@ -118,9 +120,23 @@ void BindDataHelpers(Binding& helpers) {
       .Function("StreamPath", &UtilsExtend::StreamPath)
       .Function("ReadStreamFile", &UtilsExtend::ReadStreamFile)
       .Function("LoadAllFiles", &UtilsExtend::LoadAllFiles)
-      .Function("DownlodFile", &UtilsExtend::DownlodFile)
       .Function("LoadAllFiles", [](std::string_view folder) { return UtilsExtend::LoadAllFiles(folder); })
-      .Function("GetFileData", [](std::string_view path) { return UtilsExtend::GetFileData(path); })
+      .Function("DownlodFile", &UtilsExtend::DownlodFile)
+      .Function("GetFileData", &UtilsExtend::GetFileData);
+}
+
+Value CallJava(const Values& arguments) {
+  if (arguments.size() < 2) throw ArgumentNullError("the method");
+  const auto rest = FromValue<JavaArguments>(Value(Table{.items = {arguments.begin() + 2, arguments.end()}}));
+  return ToValue(Unwrap<JavaObject>(arguments[0]).Call(arguments[1].AsText(), rest));
+}
+
+void BindPhoneHelpers(HostApi& api, Binding& helpers) {
+  Class<JavaObject>(api, "JavaObject")
+      .Variadic("Call", &CallJava)
+      .Function("Get", &JavaObject::Get)
+      .Function("Set", &JavaObject::Set);
+  helpers.Function("getActivity", &UtilsExtend::getActivity)
       .Function("ShowToast", &UtilsExtend::ShowToast)
       .Function("CopyToClibord", &UtilsExtend::CopyToClibord)
       .Function("SwitchPlatformFunction", &UtilsExtend::SwitchPlatformFunction);
@@ -143,7 +159,8 @@ Value NumTo(Text& text, const Value& end, float seconds) {
 }
 
 void BindSceneHelpers(Binding& helpers) {
-  helpers.Function("AllChild", &UtilsExtend::AllChild)
+  helpers.Constant("FloatMin", UtilsExtend::FloatMin)
+      .Function("AllChild", &UtilsExtend::AllChild)
       .Function("FindAllChild", &UtilsExtend::FindAllChild)
       .Function("GetAllChildInScene", &UtilsExtend::GetAllChildInScene)
       .Function("GetRootObjInScene", &UtilsExtend::GetRootObjInScene)
@@ -190,14 +207,18 @@ void BindSceneHelpers(Binding& helpers) {
 // Of a vector of either size.
 Vec2 Flat(const Value& vector) { return {vector.Get("x").AsNumber(), vector.Get("y").AsNumber()}; }
 
+Value Parabola(const Value& start, const Value& end, float height, float t) {
+  if (TryUnwrap<const Vec2>(start)) return ToValue(UtilsExtend::Parabola(Flat(start), Flat(end), height, t));
+  return ToValue(UtilsExtend::Parabola(FromValue<Vec3>(start), FromValue<Vec3>(end), height, t));
+}
+
+Value EightRound(const Value& cell, int gap) {
+  if (const auto* whole = TryUnwrap<const glm::ivec2>(cell)) return ToValue(UtilsExtend::EightRound(*whole, gap));
+  return ToValue(UtilsExtend::EightRound(Flat(cell), gap));
+}
+
 void BindGeometryHelpers(Binding& helpers) {
-  helpers
-      .Function("Parabola",
-                [](const Value& start, const Value& end, float height, float t) {
-                  if (TryUnwrap<const Vec2>(start))
-                    return ToValue(UtilsExtend::Parabola(Flat(start), Flat(end), height, t));
-                  return ToValue(UtilsExtend::Parabola(FromValue<Vec3>(start), FromValue<Vec3>(end), height, t));
-                })
+  helpers.Function("Parabola", &Parabola)
       .Function("CalculateCubicBezierPoint", &UtilsExtend::CalculateCubicBezierPoint)
       .Function("DrawCurve", &UtilsExtend::DrawCurve)
       .Function("Distance3NoSqrt", &UtilsExtend::Distance3NoSqrt)
@@ -205,18 +226,34 @@ void BindGeometryHelpers(Binding& helpers) {
                 [](const Value& a, const Value& b) { return UtilsExtend::AngleByVector(Flat(a), Flat(b)); })
       .Function("Distance2NoSqrt",
                 [](const Value& a, const Value& b) { return UtilsExtend::Distance2NoSqrt(Flat(a), Flat(b)); })
-      .Function("EightRound",
-                [](const Value& cell, int gap) {
-                  if (const auto* whole = TryUnwrap<const glm::ivec2>(cell))
-                    return ToValue(UtilsExtend::EightRound(*whole, gap));
-                  return ToValue(UtilsExtend::EightRound(Flat(cell), gap));
-                })
-      .Function("CutArray", &UtilsExtend::CutArray<Values>)
+      .Function("EightRound", &EightRound)
       .Function("Invoker", &UtilsExtend::Invoker<Value>);
 }
 
+// Of a list, or of an object that can be enumerated.
+Values ItemsOf(const Value& sequence) {
+  auto* enumerable = TryUnwrap<IUntypedEnumerable>(sequence);
+  if (!enumerable) return sequence.Items();
+  Values items;
+  const auto enumerator = enumerable->GetUntypedEnumerator();
+  while (enumerator && enumerator->MoveNext()) items.push_back(enumerator->CurrentValue());
+  return items;
+}
+
+Values ToTypeList(Type type, const Value& sequence) {
+  const Values items = ItemsOf(sequence);
+  for (const Value& item : items) {
+    if (!item.IsNil() && !Fits(item, type.Name())) item.Refuse(type.Name());
+  }
+  return items;
+}
+
 // On a script's own tables. A queue is a list whose first item leaves first.
-void BindTableHelpers(HostApi& api) {
+void BindTableHelpers(HostApi& api, Binding& helpers) {
+  helpers.Function("GetValue", &Value::Get)
+      .Function("Count", [](const Value& sequence) { return ItemsOf(sequence).size(); })
+      .Function("ToTypeList", &ToTypeList)
+      .Function("CutArray", &UtilsExtend::CutArray<Values>);
   Binding(api, "RUtils")
       .Function("Remove",
                 [](const Value& map, const Value& key) {
@@ -249,7 +286,8 @@ void BindHelpers(HostApi& api) {
   BindDataHelpers(helpers);
   BindSceneHelpers(helpers);
   BindGeometryHelpers(helpers);
-  BindTableHelpers(api);
+  BindTableHelpers(api, helpers);
+  BindPhoneHelpers(api, helpers);
   Binding(api, "NumberUtil").Function("formatNumber", &NumberUtil::formatNumber);
 }
 

@@ -28,12 +28,12 @@ struct EmptyRecord final : Serializer::Record<EmptyRecord> {
 
 // The type stays a value, because it may end with its domain before the answer comes.
 void SendToGameServer(Owner owner, ServiceData::Url id, const Value& request, const Value& answerType,
-                      RecordHandler handler, bool loading) {
+                      RecordHandler handler, bool loading, std::function<void()> onFailure) {
   if (handler) answerType.AsType();
   const auto decode = [answerType, handler](engine::ByteView answer) {
     if (handler && answerType.IsAlive()) handler(answer.empty() ? Value() : Unmarshal(answerType.AsType(), answer));
   };
-  ServiceProvider::SendRecord(owner, id, RecordOf(request).get(), decode, loading);
+  ServiceProvider::SendRecord(owner, id, RecordOf(request).get(), decode, loading, std::move(onFailure));
 }
 
 void Listen(SocketTcp& tcp, Owner owner, int id, const Value& answerType, RecordHandler handler) {
@@ -56,10 +56,8 @@ void BindHttp(HostApi& api) {
   Class<engine::WebForm>(api, "WebForm").Function("AddField", &engine::WebForm::AddField);
   Binding(api, "UtilsExtend").Function("PostRequest", &UtilsExtend::PostRequest);
   Binding(api, "ServiceProvider")
-      .Variable(
-          "sdkUid", []() -> auto& { return engine::Service<ScriptState>().sdkUid; })
-      .Variable(
-          "uidTmp", []() -> auto& { return engine::Service<ScriptState>().uidTmp; })
+      .Static<engine::Service<ScriptState>, &ScriptState::sdkUid>("sdkUid")
+      .Static<engine::Service<ScriptState>, &ScriptState::uidTmp>("uidTmp")
       .Function("LoginToken", &ServiceProvider::LoginToken)
       .Function("SetLoginToken", &ServiceProvider::SetLoginToken)
       .Function("GetGiftCode", &ServiceProvider::GetGiftCode)
@@ -68,7 +66,7 @@ void BindHttp(HostApi& api) {
       .Function("GetNowSec", &ServiceProvider::GetNowSec)
       .Function("UrlRequest", &ServiceProvider::UrlRequest)
       .Function("SendDataToServer", &SendToGameServer);
-  Enumeration(api, "LogPush.LogType", "Online CreateAccount CreateRole AdWatch Charge StoreBuy GamePlay PlayerLevel");
+  Numbers(api, "LogPush.LogType", "Online CreateAccount CreateRole AdWatch Charge StoreBuy GamePlay PlayerLevel");
   Class<LogPush::LogBean>(api, "LogPush.LogBean").Fields<LogPush::LogBean>();
   Binding(api, "LogPush")
       .Function("NewLog", [](LogPush::LogType type, LogPush::Filler fill, std::optional<int> failed) {
@@ -148,8 +146,7 @@ void BindNetwork(HostApi& api) {
   BindTcp(api);
   BindLogin(api);
   Binding(api, "LoggerHelper")
-      .Variable(
-          "show", []() -> auto& { return LoggerHelper::show; })
+      .Static<LoggerHelper::show>("show")
       .Variadic("Debug", &LogAsJson<engine::LogLevel::Info>)
       .Variadic("Warning", &LogAsJson<engine::LogLevel::Warning>)
       .Variadic("Error", &LogAsJson<engine::LogLevel::Error>);

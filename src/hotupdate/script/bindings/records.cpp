@@ -38,11 +38,12 @@ void BindRecords(HostApi& api) {
         .Constructor(&NewRecord<Record>)
         .template Fields<Record>();
   });
-  Enumeration(api, "ServiceData.Url",
-              "AccountRegister LoginToGame UploadPlayerData ServerNotice CheckAdWatched ServerTimeNow GiftCodeReward "
-              "RankList OnlineState CheckNameUsed UploadIllegal FindUserAccount WatchAdCallBack CheckFromTodayCount");
-  Enumeration(api, "ServiceData.RankType", "Level BattleCnt AdWatchTimes");
-  Enumeration(api, "ServiceData.ItemType", "Weapon Cloth Jewel CostItem Goods");
+  // Open lists: a newer server may know more of each.
+  Numbers(api, "ServiceData.Url",
+          "AccountRegister LoginToGame UploadPlayerData ServerNotice CheckAdWatched ServerTimeNow GiftCodeReward "
+          "RankList OnlineState CheckNameUsed UploadIllegal FindUserAccount WatchAdCallBack CheckFromTodayCount");
+  Numbers(api, "ServiceData.RankType", "Level BattleCnt AdWatchTimes");
+  Numbers(api, "ServiceData.ItemType", "Weapon Cloth Jewel CostItem Goods");
   Binding(api, "Compress")
       .Function("CompressData", &Compress::CompressData)
       .Function("Decompress", &Compress::Decompress)

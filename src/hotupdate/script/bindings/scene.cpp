@@ -127,17 +127,14 @@ void BindTasks(HostApi& api) {
       .Property("sinceSceneLoad", [] { return Time().SinceSceneLoad(); })
       .Property("realSeconds", &RealSeconds)
       .Constant("fixedDelta", Engine::kFixedStepSeconds)
-      .Variable(
-          "scale", []() -> auto& { return Time().scale; });
+      .Static<Time, &FrameTime::scale>("scale");
 }
 
 void BindApplication(HostApi& api) {
   Binding(api, "Application")
       .Function("Quit", [] { App().Quit(); })
-      .Variable(
-          "verticalSync", []() -> auto& { return App().verticalSync; })
-      .Variable(
-          "keepScreenAwake", []() -> auto& { return App().keepScreenAwake; })
+      .Static<App, &Application::verticalSync>("verticalSync")
+      .Static<App, &Application::keepScreenAwake>("keepScreenAwake")
       .Property("version", [] { return TheDevice().application.version; })
       .Property("companyName", [] { return TheDevice().application.companyName; })
       .Property("platformName", [] { return TheDevice().application.platformName; });
@@ -167,10 +164,8 @@ void BindScene(HostApi& api) {
       .Function("Roots", [] { return ListOfNodes(TheScene().Roots()); })
       .Function("Find", [](std::string_view path) { return TheScene().Find(path); })
       .Function("Load", [](std::string_view name) { return TheScene().Load(name); })
-      .Variable(
-          "onLoaded", []() -> auto& { return TheScene().onLoaded; })
-      .Variable(
-          "onUnloaded", []() -> auto& { return TheScene().onUnloaded; });
+      .Static<TheScene, &Scene::onLoaded>("onLoaded")
+      .Static<TheScene, &Scene::onUnloaded>("onUnloaded");
 }
 
 }  // namespace ScriptBridge

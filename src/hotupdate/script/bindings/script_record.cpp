@@ -22,14 +22,9 @@ struct Plain {
 };
 
 template <class T>
-T OrZero(const Value& value) {
-  return value.IsNil() ? T() : T(FromValue<T>(value));
-}
-
-template <class T>
 constexpr Plain PlainOf(std::string_view name) {
-  return {name, [](const Value& value) { return Serializer::IsAbsent(OrZero<T>(value)); },
-          [](BinaryWriter& writer, const Value& value) { writer.RawWrite(OrZero<T>(value)); },
+  return {name, [](const Value& value) { return Serializer::IsAbsent(OrDefault<T>(value)); },
+          [](BinaryWriter& writer, const Value& value) { writer.RawWrite(OrDefault<T>(value)); },
           [](BinaryReader& reader) { return ToValue(reader.RawRead<T>()); }, [] { return ToValue(T()); }};
 }
 
@@ -70,8 +65,9 @@ class ScriptRecord final : public ISerializable {
   }
 
   void Deserialize(BinaryReader& reader) override {
-    for (const auto& [name, type] : _fields)
+    for (const auto& [name, type] : _fields) {
       _object.Set(name, reader.RawIsSerialize() ? Read(reader, type) : Zero(type));
+    }
   }
 
  private:

@@ -24,7 +24,7 @@ SpriteList SpritesOf(std::vector<Ref<Sprite>> sprites) {
 }
 
 void BindManager(HostApi& api) {
-  Enumeration(api, "UIManager.UIType", "Intensify Main WelcomePage PlayerCanvas Option");
+  Enumeration<UIManager::UIType>(api, "UIManager.UIType", "Intensify Main WelcomePage PlayerCanvas Option");
   Class<UIManager, Component>(api, "UIManager")
       .Function("GetInstance", &UIManager::GetInstance)
       .Function("SetUI", &UIManager::SetUI)
@@ -77,12 +77,15 @@ void BindPopups(HostApi& api) {
       .Function("Confirm", &ExtentOfTips::Confirm);
 }
 
+void Btn(Owner owner, Node& node, Action action, std::optional<bool> needAnimation) {
+  Extend::Btn(owner, node, std::move(action), needAnimation.value_or(true));
+}
+
 void BindUiHelpers(HostApi& api) {
   Binding(api, "Extend")
-      .Function("Btn",
-                [](Owner owner, Node& node, Action action, std::optional<bool> needAnimation) {
-                  Extend::Btn(owner, node, action, needAnimation.value_or(true));
-                })
+      .Function("Btn", &Btn)
+      .Function("AddBtnEvent", &Btn)
+      .Function("ButtonEvent", &Btn)
       .Function("UIAnimation_Move", &Extend::UIAnimation_Move)
       .Function("UIAnimation_Rotate", &Extend::UIAnimation_Rotate)
       .Function("SetOnRedDot", &Extend::SetOnRedDot)
@@ -105,6 +108,7 @@ void BindUiHelpers(HostApi& api) {
       .Function("GetChild", [](const Node& parent, int index) { return Utils::GetChild(parent, index); })
       .Function("GetCanvas", &Utils::GetCanvas)
       .Function("Btn", &Utils::Btn)
+      .Function("AddBtnEvent", &Utils::Btn)
       .Function("ButtonUnset", &Utils::ButtonUnset)
       .Function("UIAnimation", &Utils::UIAnimation)
       .Function("GenerateAutoId", &Utils::GenerateAutoId)

@@ -41,8 +41,8 @@ Tween& FadeAny(Component& target, float alpha, float seconds) {
 }
 
 void BindEngineTweens(HostApi& api) {
-  Enumeration(api, "Ease", "Linear OutQuad InOutSine InOutExpo InFlash");
-  Enumeration(api, "LoopMode", "Restart Yoyo");
+  Enumeration<Ease>(api, "Ease", "Linear OutQuad InOutSine InOutExpo InFlash");
+  Enumeration<LoopMode>(api, "LoopMode", "Restart Yoyo");
   Class<Tween, Object>(api, "Tween")
       .Constant("Endless", Tween::kEndless)
       .Function("SetEase", &Tween::SetEase)
@@ -52,6 +52,7 @@ void BindEngineTweens(HostApi& api) {
       .Function("OnComplete",
                 [](Tween& tween, Owner owner, TweenCallback call) { return &tween.OnComplete(owner, call); })
       .Function("OnEnd", [](Tween& tween, Owner owner, TweenCallback call) { return &tween.OnEnd(owner, call); })
+      .Function("IgnorePauseAll", &Tween::IgnorePauseAll)
       .Function("Append", &Tween::Append)
       .Function("IsPlaying", &Tween::IsPlaying)
       .Function("Play", &Tween::Play)
@@ -89,12 +90,6 @@ void BindEngineTweens(HostApi& api) {
 using MyTween::TweenState;
 using MyTween::Ease::EaseType;
 
-TweenState::Value StateOf(const Value& value) {
-  if (const auto* vector = TryUnwrap<const Vec3>(value)) return *vector;
-  if (const auto* rotation = TryUnwrap<const Quat>(value)) return *rotation;
-  return FromValue<float>(value);
-}
-
 Value CurrentOf(const TweenState& state) {
   return std::visit([&]<class T>(const T&) { return ToValue(state.Current<T>()); }, state.EndState);
 }
@@ -109,16 +104,14 @@ Value Smooth(const Value& from, const Value& to, float lerp, EaseType type) {
 }
 
 void BindOwnTweens(HostApi& api) {
-  Binding types(api, "MyTween.Ease.EaseType");
-  for (int type = 0; type < MyTween::Ease::kEaseTypeCount; ++type) types.Constant(NameOf(EaseType(type)), type);
+  std::string names(NameOf(EaseType(0)));
+  for (int type = 1; type < MyTween::Ease::kEaseTypeCount; ++type) (names += ' ') += NameOf(EaseType(type));
+  Enumeration<EaseType>(api, "MyTween.Ease.EaseType", names);
   Binding(api, "MyTween.Ease").Function("Smooth", &MyTween::Ease::Smooth);
   Binding(api, "MyTween.EasyUtil").Function("TweenSmooth", &Smooth<Vec2, Vec3, Vec4, Quat, Color, float>);
-  Enumeration(api, "MyTween.LoopType", "Once PingPong");
+  Enumeration<MyTween::LoopType>(api, "MyTween.LoopType", "Once PingPong");
   Class<TweenState, Object>(api, "MyTween.TweenState")
-      .Function("Create",
-                [](const Value& start, const Value& end, float seconds, float startTime, bool realTime) {
-                  return &TweenState::Create(StateOf(start), StateOf(end), seconds, startTime, realTime);
-                })
+      .Function("Create", &TweenState::Create)
       .Function("SetLerp", &TweenState::SetLerp)
       .Function("OnStart", &TweenState::OnStart)
       .Function("OnUpdate", &TweenState::OnUpdate)
@@ -126,6 +119,8 @@ void BindOwnTweens(HostApi& api) {
       .Function("SetEaseType", &TweenState::SetEaseType)
       .Function("SetLoop", &TweenState::SetLoop)
       .Function("Current", &CurrentOf)
+      .Field("StartState", &TweenState::StartState)
+      .Field("EndState", &TweenState::EndState)
       .Field("LoopType", &TweenState::LoopType)
       .Field("Loop", &TweenState::Loop)
       .Field("TweenTime", &TweenState::TweenTime)
@@ -135,6 +130,7 @@ void BindOwnTweens(HostApi& api) {
       .Field("easeType", &TweenState::easeType);
   Class<MyTween::Tween, Component>(api, "MyTween.Tween")
       .Function("Instance", &MyTween::Tween::Instance)
+      .Function("Init", &MyTween::Tween::Init)
       .Function("RemoveTweenState", &MyTween::Tween::RemoveTweenState);
   Binding(api, "MyTween.TweenEx")
       .Function("DoLocalScale", &MyTween::TweenEx::DoLocalScale)

@@ -20,7 +20,7 @@ namespace {
 using namespace engine;
 
 void BindGraphics(HostApi& api) {
-  Enumeration(api, "Canvas.Mode", "Nested Screen World");
+  Enumeration<Canvas::Mode>(api, "Canvas.Mode", "Nested Screen World");
   Class<Canvas, Component>(api, "Canvas")
       .Field("mode", &Canvas::mode)
       .Field("sorting", &Canvas::sorting)
@@ -33,8 +33,8 @@ void BindGraphics(HostApi& api) {
       .Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget)
       .Function("GetRect", &Graphic::GetRect);
-  Enumeration(api, "Image.Mode", "Simple Sliced Filled");
-  Enumeration(api, "Image.Fill", "FromLeft FromRight FromBottom FromTop Clockwise CounterClockwise");
+  Enumeration<Image::Mode>(api, "Image.Mode", "Simple Sliced Filled");
+  Enumeration<Image::Fill>(api, "Image.Fill", "FromLeft FromRight FromBottom FromTop Clockwise CounterClockwise");
   Class<Image, Graphic>(api, "Image")
       .Field("sprite", &Image::sprite)
       .Field("mode", &Image::mode)
@@ -42,7 +42,8 @@ void BindGraphics(HostApi& api) {
       .Field("fill", &Image::fill)
       .Field("fillAmount", &Image::fillAmount)
       .Function("SetNativeSize", &Image::SetNativeSize);
-  Enumeration(api, "TextAlignment", "TopLeft Top TopRight Left Center Right BottomLeft Bottom BottomRight");
+  Enumeration<TextAlignment>(api, "TextAlignment",
+                             "TopLeft Top TopRight Left Center Right BottomLeft Bottom BottomRight");
   Class<TextStyle>(api, "TextStyle")
       .Field("size", &TextStyle::size)
       .Field("minSize", &TextStyle::minSize)
@@ -115,7 +116,8 @@ void BindControls(HostApi& api) {
 }
 
 void BindInput(HostApi& api) {
-  Enumeration(api, "PointerEventType", "Down Up Click BeginDrag Drag EndDrag Drop Scroll Enter Exit Select Deselect");
+  Enumeration<PointerEventType>(api, "PointerEventType",
+                                "Down Up Click BeginDrag Drag EndDrag Drop Scroll Enter Exit Select Deselect");
   Class<PointerEvent>(api, "PointerEvent")
       .Field("type", &PointerEvent::type)
       .Field("pointer", &PointerEvent::pointer)

@@ -27,8 +27,8 @@ using engine::Component;
 
 void BindLists(HostApi& api) {
   using Cells = InfinityScrollView;
-  Enumeration(api, "EndlessScroll.Direction", "Top Bottom Left Right");
-  Enumeration(api, "EndlessScroll.ScrollType", "Vertical Horizontal");
+  Enumeration<EndlessScroll::Direction>(api, "EndlessScroll.Direction", "Top Bottom Left Right");
+  Enumeration<EndlessScroll::ScrollType>(api, "EndlessScroll.ScrollType", "Vertical Horizontal");
   CallbackSlot<int, engine::Node&>(api, "Callback<int,Node>");
   CallbackSlot<EndlessScroll::Direction>(api, "Callback<Direction>");
   Class<EndlessScroll::Pull>(api, "EndlessScroll.Pull")
@@ -46,6 +46,13 @@ void BindLists(HostApi& api) {
       .Function("Clear", &EndlessScroll::Clear)
       .Function("RefreshViews", &EndlessScroll::RefreshViews)
       .Function("MoveToSide", &EndlessScroll::MoveToSide)
+      .Function("MoveTo", &EndlessScroll::MoveTo)
+      .Function("CreateLabels", &EndlessScroll::CreateLabels)
+      .Function("CreateViews", &EndlessScroll::CreateViews)
+      .Function("CalcSizesPositions", &EndlessScroll::CalcSizesPositions)
+      .Function("OnScrollChange", &EndlessScroll::OnScrollChange)
+      .Function("OnDrop", &EndlessScroll::OnDrop)
+      .Function("AssignDefaultFont", &EndlessScroll::AssignDefaultFont)
       .Function("PullAt", &EndlessScroll::PullAt)
       .Field("OnHeight", &EndlessScroll::OnHeight)
       .Field("OnWidth", &EndlessScroll::OnWidth)
@@ -58,15 +65,18 @@ void BindLists(HostApi& api) {
       .Field("LeftPadding", &EndlessScroll::LeftPadding)
       .Field("RightPadding", &EndlessScroll::RightPadding)
       .Field("ItemSpacing", &EndlessScroll::ItemSpacing)
+      .Field("LabelsFont", &EndlessScroll::LabelsFont)
       .Field("LabelOffset", &EndlessScroll::LabelOffset)
       .Field("PullValue", &EndlessScroll::PullValue);
-  Enumeration(api, "InfinityType", "Vertical Horizontal");
-  Enumeration(api, "VerticalType", "TopToBottom BottomToTop");
-  Enumeration(api, "HorizontalType", "LeftToRight RigthToLeft");
-  Enumeration(api, "DetemineLocationType", "BaseOnObjectCreate OverrideLocation");
+  Enumeration<InfinityType>(api, "InfinityType", "Vertical Horizontal");
+  Enumeration<VerticalType>(api, "VerticalType", "TopToBottom BottomToTop");
+  Enumeration<HorizontalType>(api, "HorizontalType", "LeftToRight RigthToLeft");
+  Enumeration<DetemineLocationType>(api, "DetemineLocationType", "BaseOnObjectCreate OverrideLocation");
   Class<Cells, Component>(api, "InfinityScrollView")
       .Function("Setup", [](Cells& view, std::optional<int> count) { count ? view.Setup(*count) : view.Setup(); })
       .Function("InternalReload", &Cells::InternalReload)
+      .Function("Reload", &Cells::Reload)
+      .Function("OnScrollChange", &Cells::OnScrollChange)
       .Function("FixFastReload", &Cells::FixFastReload)
       .Function("ItemSize", &Cells::ItemSize)
       .Function("SetItemSize", &Cells::SetItemSize)
@@ -102,7 +112,12 @@ void BindInputWidgets(HostApi& api) {
       .Function("GetRadius", &MoveStick::GetRadius)
       .Function("IsDraging", &MoveStick::IsDraging)
       .Function("FlashPosition", &MoveStick::FlashPosition);
-  Binding(api, "MoveStickExtend_").Function("AngleSpliter", &MoveStickExtend_::AngleSpliter);
+  Binding(api, "MoveStickExtend_")
+      .Property("rightUp", [] { return MoveStickExtend_::rightUp; })
+      .Property("leftUp", [] { return MoveStickExtend_::leftUp; })
+      .Property("leftDown", [] { return MoveStickExtend_::leftDown; })
+      .Property("rightDown", [] { return MoveStickExtend_::rightDown; })
+      .Function("AngleSpliter", &MoveStickExtend_::AngleSpliter);
   Class<BtnPress, Component>(api, "BtnPress")
       .Function("OnPressStart", &BtnPress::OnPressStart)
       .Function("OnPreeDown", &BtnPress::OnPreeDown)
@@ -123,11 +138,17 @@ void BindInputWidgets(HostApi& api) {
       .Function("SetAction", &AnimationHelper::SetAction)
       .Function("Call", &AnimationHelper::Call)
       .Field("clips", &AnimationHelper::clips);
-  Class<ToggleColorChange, Component>(api, "ToggleColorChange")
+  Class<ToggleCompanion, Component>(api, "ToggleCompanion").Function("Notify", &ToggleCompanion::Notify);
+  Class<ToggleChange_BottomUI, ToggleCompanion>(api, "ToggleChange_BottomUI")
+      .Field("Object", &ToggleChange_BottomUI::page);
+  Class<ToggleColorChange, ToggleCompanion>(api, "ToggleColorChange")
       .Field("on", &ToggleColorChange::on)
       .Field("off", &ToggleColorChange::off)
-      .Field("gs", &ToggleColorChange::gs)
-      .Function("Notify", &ToggleColorChange::Notify);
+      .Field("gs", &ToggleColorChange::gs);
+  Class<ToggleTextChange, ToggleCompanion>(api, "ToggleTextChange")
+      .Field("on", &ToggleTextChange::on)
+      .Field("off", &ToggleTextChange::off)
+      .Field("text", &ToggleTextChange::text);
   Binding(api, "RectTransformExtensions")
       .Function("GetWidth", &RectTransformExtensions::GetWidth)
       .Function("GetHeight", &RectTransformExtensions::GetHeight)

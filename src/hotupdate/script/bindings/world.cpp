@@ -38,9 +38,9 @@ void BindDrawing(HostApi& api) {
       .Function("ViewportToWorld", &Camera::ViewportToWorld)
       .Field("halfHeight", &Camera::halfHeight)
       .Field("background", &Camera::background);
-  Enumeration(api, "SortingLayer", kSortingLayerNames);
+  Enumeration<SortingLayer>(api, "SortingLayer", kSortingLayerNames);
   Class<Sorting>(api, "Sorting").Field("layer", &Sorting::layer).Field("order", &Sorting::order);
-  Enumeration(api, "SpriteRenderer.Mode", "Simple Sliced Tiled");
+  Enumeration<SpriteRenderer::Mode>(api, "SpriteRenderer.Mode", "Simple Sliced Tiled");
   Class<SpriteRenderer, Component>(api, "SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite)
       .Field("color", &SpriteRenderer::color)
@@ -56,12 +56,12 @@ void BindDrawing(HostApi& api) {
       .Function("TextureOffset", &Material::TextureOffset)
       .Function("SetTextureScale", &Material::SetTextureScale)
       .Function("SetTextureOffset", &Material::SetTextureOffset);
-  Enumeration(api, "Light.Kind", "Spot Directional Point");
+  Enumeration<Light::Kind>(api, "Light.Kind", "Spot Directional Point");
   Class<Light, Component>(api, "Light")
       .Field("type", &Light::type)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
-      .Variable("ambient", &Light::Ambient);
+      .Static<Light::Ambient>("ambient");
   Binding(api, "Shaders")
       .Function("Set", &SetShaderValue)
       .Function("SetKeyword", [](std::string_view keyword, bool on) { Shaders().SetKeyword(keyword, on); })

@@ -14,8 +14,8 @@ ScriptObject ScriptAdapter::ScriptInstance() const {
 }
 
 void ScriptAdapter::StandFor(const Value& instance) {
-  _appdomain = instance.GetDomain();
-  _instance = _appdomain->Remember(instance);
+  _appdomain = instance.IsNil() ? nullptr : &instance.GetDomain();
+  _instance = _appdomain ? _appdomain->Remember(instance) : nullptr;
 }
 
 }  // namespace ScriptBridge

@@ -18,11 +18,13 @@ class ScriptAdapter {
   virtual ~ScriptAdapter() = default;
 
   ScriptObject ScriptInstance() const;
+  engine::Ref<Domain> AppDomain() const { return _appdomain; }
 
   // A script has raised the object. An adapter that is an exception throws itself.
   virtual void Raise(const std::string& /*trace*/) const {}
 
  protected:
+  // Nil stands for no object.
   void StandFor(const Value& instance);
 
  private:

@@ -139,17 +139,10 @@ int DeclareClass(lua_State* state) {
   type.tables.metatable = Pop(state);
 
   // The face may be there already, as the home of a nested class.
-  PushPlace(state, type.FullName());
-  lua_pushvalue(state, -1);
-  if (lua_rawget(state, -3) != LUA_TTABLE || MarkOf(state, -1, kFaceOfHostType)) {
-    lua_pop(state, 1);
-    lua_newtable(state);
-  }
+  PushNamedTable(state, type.FullName());
   NewMetatable(state, kFaceOfScriptType, &type, kClassBehaviour);
   lua_setmetatable(state, -2);
   type.tables.face = Read(state, -1);
-  lua_rawset(state, -3);
-  Push(state, type.tables.face);
   return 1;
 }
 

@@ -31,6 +31,13 @@ std::int64_t IntegerWithin(const Value& value, std::int64_t min, std::int64_t ma
   return number;
 }
 
+void RequireEnumerator(const Value& value, const std::type_info& enumeration) {
+  const HostType* type = TheHostApi().Find(enumeration);
+  if (type && (value.AsInteger() < 0 || value.AsInteger() >= std::ssize(type->members))) {
+    throw InvalidCastError(fmt::format("{} is no {}", value.AsInteger(), type->name));
+  }
+}
+
 engine::ByteView BytesOf(const Value& value) {
   if (const std::string* text = value.If<std::string>()) return engine::AsBytes(*text);
   return value.IsNil() ? engine::ByteView() : Unwrap<const engine::Bytes>(value);

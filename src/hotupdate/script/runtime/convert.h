@@ -11,6 +11,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/bytes.h"
@@ -32,6 +33,7 @@ concept EngineObject = std::is_base_of_v<engine::Object, T>;
 namespace detail {
 
 std::int64_t IntegerWithin(const Value& value, std::int64_t min, std::int64_t max);
+void RequireEnumerator(const Value& value, const std::type_info& enumeration);
 engine::ByteView BytesOf(const Value& value);
 
 HostObject Describe(const std::type_info& type, const void* pointer);
@@ -125,6 +127,12 @@ decltype(auto) FromValue(const Value& value) {
   }
 }
 
+// The same, but nil gives the default of the type.
+template <class T>
+T OrDefault(const Value& value) {
+  return value.IsNil() ? T() : T(FromValue<T>(value));
+}
+
 template <class T>
 Value ToValue(T&& object) {
   if constexpr (EngineObject<std::remove_cvref_t<T>>) {
@@ -152,9 +160,14 @@ struct Convert<Loan> {
   static Value To(const Loan& loan) { return loan; }
 };
 
-template <>
-struct Convert<std::nullptr_t> {
-  static Value To(std::nullptr_t) { return {}; }
+template <class T>
+requires std::same_as<T, std::nullptr_t> || std::same_as<T, std::monostate>
+struct Convert<T> {
+  static T From(const Value& value) {
+    if (!value.IsNil()) value.Refuse("nil");
+    return {};
+  }
+  static Value To(T) { return {}; }
 };
 
 template <>
@@ -182,7 +195,10 @@ struct Convert<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> {
-  static T From(const Value& value) { return static_cast<T>(Convert<std::underlying_type_t<T>>::From(value)); }
+  static T From(const Value& value) {
+    detail::RequireEnumerator(value, typeid(T));
+    return static_cast<T>(Convert<std::underlying_type_t<T>>::From(value));
+  }
   static Value To(T choice) { return static_cast<std::int64_t>(choice); }
 };
 
@@ -233,6 +249,26 @@ struct Convert<std::optional<T>> {
     return value.IsNil() ? std::nullopt : std::optional<T>(FromValue<T>(value));
   }
   static Value To(const std::optional<T>& maybe) { return maybe ? ToValue(*maybe) : Value(); }
+};
+
+// The first alternative that fits.
+template <class... T>
+struct Convert<std::variant<T...>> {
+  static std::variant<T...> From(const Value& value) { return FirstOf<T...>(value); }
+  static Value To(const std::variant<T...>& choice) {
+    return std::visit([](const auto& held) { return ToValue(held); }, choice);
+  }
+
+ private:
+  template <class First, class... Others>
+  static std::variant<T...> FirstOf(const Value& value) {
+    try {
+      return std::variant<T...>(std::in_place_type<First>, FromValue<First>(value));
+    } catch (const InvalidCastError&) {
+      if constexpr (sizeof...(Others) > 0) return FirstOf<Others...>(value);
+      throw;
+    }
+  }
 };
 
 // A pointer to anything but one of the engine's objects is taken for a constant, such as a row of a table.
@@ -324,7 +360,7 @@ struct Convert<Map> {
     if (value.IsNil()) return map;
     for (const auto& [key, mapped] : value.AllEntries()) {
       using Key = typename Map::key_type;
-      map.emplace(FromValue<Key>(std::is_integral_v<Key> ? detail::NumericKey(key) : key),
+      map.emplace(FromValue<Key>(std::is_integral_v<Key> || std::is_enum_v<Key> ? detail::NumericKey(key) : key),
                   FromValue<typename Map::mapped_type>(mapped));
     }
     return map;

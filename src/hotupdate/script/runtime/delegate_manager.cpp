@@ -1,6 +1,5 @@
 #include "hotupdate/script/runtime/delegate_manager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "hotupdate/script/runtime/errors.h"
@@ -8,7 +7,7 @@
 namespace ScriptBridge {
 
 void DelegateManager::RequireShape(const std::type_info& shape) const {
-  if (std::ranges::find(_shapes, std::type_index(shape)) != _shapes.end()) return;
+  if (_shapes.contains(shape)) return;
   throw NotSupportedError(std::string("no callback shape is registered for ") + shape.name());
 }
 

@@ -2,9 +2,9 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <typeinfo>
-#include <vector>
 
 namespace ScriptBridge {
 
@@ -16,18 +16,15 @@ class DelegateManager {
   using Convertor = std::any (*)(std::any general);
 
   // A shape may be registered again, and a later convertor replaces an earlier one.
-  void RegisterShape(const std::type_info& shape) { _shapes.emplace_back(shape); }
+  void RegisterShape(const std::type_info& shape) { _shapes.emplace(shape); }
   void RegisterConvertor(const std::type_info& delegate, Convertor convertor) { _convertors[delegate] = convertor; }
 
   // Both throw NotSupportedError for what is not registered.
   void RequireShape(const std::type_info& shape) const;
   std::any Convert(const std::type_info& delegate, std::any general) const;
 
-  // In the order of registration.
-  const std::vector<std::type_index>& Shapes() const { return _shapes; }
-
  private:
-  std::vector<std::type_index> _shapes;
+  std::set<std::type_index> _shapes;
   std::map<std::type_index, Convertor> _convertors;
 };
 

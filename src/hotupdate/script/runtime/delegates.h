@@ -49,6 +49,16 @@ auto Pass(T& argument) {
   }
 }
 
+// A task has no default, so it gets the one that nil stands for.
+template <class Result>
+Result NoResult() {
+  if constexpr (std::is_void_v<Result> || std::is_default_constructible_v<Result>) {
+    return Result();
+  } else {
+    return FromValue<Result>(Value());
+  }
+}
+
 // Throws unless the value is a function whose domain has the shape. The parameterless action needs no registration.
 void RequireCallback(const Value& function, const std::type_info& shape);
 std::any ConvertDelegate(const Value& function, const std::type_info& delegate, std::any general);
@@ -70,7 +80,7 @@ struct Convert<std::function<Result(Parameters...)>> {
     if (function.IsNil()) return nullptr;
     detail::RequireCallback(function, ShapeId<Signature>());
     return [function](Parameters... arguments) -> Result {
-      if (!function.IsAlive()) return Result();
+      if (!function.IsAlive()) return detail::NoResult<Result>();
       const Value result = function.Call(ToValues(detail::Pass<Parameters>(arguments)...));
       if constexpr (!std::is_void_v<Result>) return FromValue<Result>(result);
     };
@@ -126,9 +136,9 @@ std::any ConvertTo(std::any held) {
 }
 
 template <class... Signatures>
-void RegisterShapes(DelegateManager& manager) {
-  (manager.RegisterShape(ShapeId<Signatures>()), ...);
-}
+struct ShapeList {
+  static void Register(DelegateManager& manager) { (manager.RegisterShape(ShapeId<Signatures>()), ...); }
+};
 
 template <class... Specific>
 void RegisterConvertors(DelegateManager& manager) {

@@ -41,11 +41,20 @@ int NoteTrace(lua_State* state) {
   return 1;
 }
 
-[[noreturn]] void Throw(const Value& raised, const std::string& trace) {
+// Making the text may run a script, which may raise the same value again.
+std::string TextOfRaised(lua_State* state, const Value& raised) {
+  lua_pushcfunction(state, [](lua_State* inner) { return luaL_tolstring(inner, 1, nullptr) ? 1 : 0; });
+  Stack::Push(state, raised);
+  const bool hasText = lua_pcall(state, 1, 1, 0) == LUA_OK;
+  const Value text = Stack::Pop(state);
+  return hasText ? text.AsText() : raised.TypeName();
+}
+
+[[noreturn]] void Throw(lua_State* state, const Value& raised, const std::string& trace) {
   if (const auto counterpart = raised.HostSide(); counterpart && counterpart->adapter && counterpart->IsAlive()) {
     counterpart->adapter->Raise(trace);
   }
-  throw ScriptError(raised.ToString() + '\n' + trace, raised);
+  throw ScriptError(TextOfRaised(state, raised) + '\n' + trace, raised);
 }
 
 }  // namespace
@@ -79,32 +88,36 @@ Domain& Domain::Running() {
 void Domain::Protect(void (*run)(const void*, lua_State*), const void* body) {
   if (std::this_thread::get_id() != _thread) throw NotSupportedError("scripts run on the main thread only");
   if (!_state) throw engine::MissingObject("the script domain is closed");
-  if (!lua_checkstack(_state, LUA_MINSTACK)) throw ScriptError("stack overflow", "stack overflow");
+  lua_State* const state = _caller ? _caller : _state;
+  if (!lua_checkstack(state, LUA_MINSTACK)) throw ScriptError("stack overflow", "stack overflow");
 
   // The script may well have this domain replaced.
   const std::shared_ptr<Domain> self = weak_from_this().lock();
-  _released->Free(_state);
+  _released->Free(state);
 
   Entry entry{run, body, nullptr};
-  const int top = lua_gettop(_state);
-  lua_pushcfunction(_state, NoteTrace);
-  lua_pushcfunction(_state, RunEntry);
-  lua_pushlightuserdata(_state, &entry);
+  const int top = lua_gettop(state);
+  lua_pushcfunction(state, NoteTrace);
+  lua_pushcfunction(state, RunEntry);
+  lua_pushlightuserdata(state, &entry);
   Domain* const outer = std::exchange(running, this);
-  const int status = lua_pcall(_state, 1, 0, top + 1);
+  const int status = lua_pcall(state, 1, 0, top + 1);
   running = outer;
 
   if (status == LUA_OK) {
-    lua_settop(_state, top);
+    lua_settop(state, top);
     if (entry.thrown) std::rethrow_exception(entry.thrown);
     return;
   }
-  const Value raised = Stack::Pop(_state);
-  lua_rawgetp(_state, LUA_REGISTRYINDEX, &kTrace);
-  const std::string trace = status == LUA_ERRRUN ? Stack::Pop(_state).ToString() : "";
-  lua_settop(_state, top);
-  Throw(raised, trace);
+  const Value raised = Stack::Pop(state);
+  lua_rawgetp(state, LUA_REGISTRYINDEX, &kTrace);
+  const std::string trace = status == LUA_ERRRUN ? Stack::Pop(state).ToString() : "";
+  lua_settop(state, top);
+  Throw(state, raised, trace);
 }
+
+Domain::HostCall::HostCall(lua_State* coroutine)
+    : _domain(Stack::DomainOf(coroutine)), _outer(std::exchange(_domain._caller, coroutine)) {}
 
 void Domain::LoadAssembly(engine::ByteView assembly, engine::ByteView symbols) {
   std::map<std::string_view, std::string_view> fileNames;
@@ -114,8 +127,8 @@ void Domain::LoadAssembly(engine::ByteView assembly, engine::ByteView symbols) {
   for (const engine::Chunk& source : engine::ReadArchive(engine::AsText(assembly))) {
     const std::string place = '@' + std::string(fileNames.try_emplace(source.name, source.name).first->second);
     Protect([&](lua_State* state) {
-      if (luaL_loadbufferx(state, source.data.data(), source.data.size(), place.c_str(), "t") != LUA_OK)
-        lua_error(state);
+      const int status = luaL_loadbufferx(state, source.data.data(), source.data.size(), place.c_str(), "t");
+      if (status != LUA_OK) lua_error(state);
       lua_call(state, 0, 0);
     });
   }
@@ -152,7 +165,7 @@ void Domain::InstallHostApi() {
 
 ScriptType& Domain::DeclareType(ScriptType::Declaration declaration) {
   const std::string name = declaration.fullName;
-  if (_types.contains(name)) throw ArgumentError("the class " + name + " is declared twice");
+  if (_types.contains(name) || KnowsHostType(name)) throw ArgumentError("there is a type " + name + " already");
   const ScriptType* base = FindType(declaration.base);
   if (declaration.base == name || (base && base->IsA(name))) throw ArgumentError(name + " derives from itself");
   return *(_types[name] = std::make_unique<ScriptType>(*this, std::move(declaration)));
@@ -272,7 +285,7 @@ std::optional<Value> Domain::Resume(const Value& coroutine) {
     if (status != LUA_OK && status != LUA_YIELD) {
       luaL_traceback(state, thread, nullptr, 0);
       lua_xmove(thread, state, 1);
-      Throw(Stack::Read(state, -1), lua_tostring(state, -2));
+      Throw(state, Stack::Read(state, -1), lua_tostring(state, -2));
     }
     // Only the first value counts.
     lua_settop(thread, lua_gettop(thread) - count + 1);

@@ -79,6 +79,18 @@ class Domain final : public engine::Object, public std::enable_shared_from_this<
     Protect([](const void* erased, lua_State* state) { (*static_cast<const Body*>(erased))(state); }, &body);
   }
 
+  // Marks the coroutine that is calling the host. A way back in continues on it, so that the interpreter counts how
+  // deeply the two sides have called each other, and raises an error before the machine's stack runs out.
+  class HostCall {
+   public:
+    explicit HostCall(lua_State* coroutine);
+    ~HostCall() { _domain._caller = _outer; }
+
+   private:
+    Domain& _domain;
+    lua_State* _outer;
+  };
+
   // Where values note the slots that they no longer need.
   const std::shared_ptr<ReleasedSlots>& Released() const { return _released; }
 
@@ -87,6 +99,7 @@ class Domain final : public engine::Object, public std::enable_shared_from_this<
   const CrossBindingAdaptor* AdaptorOf(const ScriptType& type) const;
 
   lua_State* _state = nullptr;
+  lua_State* _caller = nullptr;  // Of the innermost HostCall.
   std::thread::id _thread = std::this_thread::get_id();
   std::shared_ptr<ReleasedSlots> _released;
 

@@ -65,7 +65,7 @@ struct HostType {
   bool IsA(const HostType& other) const;
 
   std::string name;
-  const std::type_info* id = nullptr;  // Null for what has no instances.
+  const std::type_info* id = nullptr;  // Null for a static class.
   const HostType* base = nullptr;
   void* (*toBase)(void*) = nullptr;
   std::map<std::string, HostMember, std::less<>> members;

@@ -124,17 +124,11 @@ void PublishType(lua_State* state, const HostType& type) {
                                             {"__call", Guarded<NewObject>},
                                             {"__tostring", Guarded<TypeToString>},
                                             {}};
-  PushPlace(state, type.name);
-  lua_pushvalue(state, -1);
-  if (lua_rawget(state, -3) != LUA_TTABLE) {
-    lua_pop(state, 1);
-    lua_newtable(state);
-  }
+  PushNamedTable(state, type.name);
   if (!MarkOf(state, -1, kFaceOfScriptType)) {
     NewMetatable(state, kFaceOfHostType, &type, kBehaviour);
     lua_setmetatable(state, -2);
   }
-  lua_rawset(state, -3);
   lua_pop(state, 1);
 }
 
@@ -148,10 +142,14 @@ void PublishHostApi(lua_State* state) {
       PublishType(state, type);
       continue;
     }
+    // Past whatever the assembly has put in the way of new globals.
+    lua_pushglobaltable(state);
     for (const auto& [global, member] : type.members) {
+      Push(state, global);
       PushMember(state, member);
-      lua_setglobal(state, global.c_str());
+      lua_rawset(state, -3);
     }
+    lua_pop(state, 1);
   }
 }
 

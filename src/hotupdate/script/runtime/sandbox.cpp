@@ -33,13 +33,24 @@ int Random(lua_State* state) {
   return 1;
 }
 
+// Runs the language's own function, which a wrapper has as its upvalue.
+int CallWrapped(lua_State* state) { return lua_tocfunction(state, lua_upvalueindex(1))(state); }
+
 // A finalizer would let a script run in the middle of the host's work, or while the game is being taken down.
 int SetMetatable(lua_State* state) {
   lua_settop(state, 2);
   lua_pushliteral(state, "__gc");
   luaL_argcheck(state, !lua_istable(state, 2) || lua_rawget(state, 2) == LUA_TNIL, 2, "finalizers are not supported");
   lua_settop(state, 2);
-  return lua_tocfunction(state, lua_upvalueindex(1))(state);
+  return CallWrapped(state);
+}
+
+// A script may ask for a collection or for the size of its memory. When and how the collector runs is the host's
+// affair.
+int CollectGarbage(lua_State* state) {
+  static constexpr const char* kAllowed[] = {"collect", "count", nullptr};
+  luaL_checkoption(state, 1, "collect", kAllowed);
+  return CallWrapped(state);
 }
 
 int RefuseUnknownName(lua_State* state) {
@@ -52,6 +63,12 @@ void Replace(lua_State* state, const char* library, const char* name, lua_CFunct
   function ? lua_pushcfunction(state, function) : lua_pushnil(state);
   lua_setfield(state, -2, name);
   lua_pop(state, 1);
+}
+
+void Wrap(lua_State* state, const char* global, lua_CFunction wrapper) {
+  lua_getglobal(state, global);
+  lua_pushcclosure(state, wrapper, 1);
+  lua_setglobal(state, global);
 }
 
 }  // namespace
@@ -71,9 +88,10 @@ void OpenSandbox(lua_State* state) {
   Replace(state, LUA_STRLIBNAME, "dump", nullptr);
   Replace(state, LUA_MATHLIBNAME, "random", Guarded<Random>);
   Replace(state, LUA_MATHLIBNAME, "randomseed", nullptr);
-  lua_getglobal(state, "setmetatable");
-  lua_pushcclosure(state, SetMetatable, 1);
-  lua_setglobal(state, "setmetatable");
+  // Coroutines that close one another are not counted as calls, and can use up the machine's stack.
+  Replace(state, LUA_COLIBNAME, "close", nullptr);
+  Wrap(state, "setmetatable", SetMetatable);
+  Wrap(state, "collectgarbage", CollectGarbage);
 
   // A misspelt name is reported where it stands, not where its nil is first used.
   lua_pushglobaltable(state);

@@ -44,21 +44,17 @@ void Call(const MethodHandle& method, const Value& instance, const Values& args)
 
 // The same with the result as a T: an empty one for none, and InvalidCastError for one of another type.
 template <class T>
-T ResultAs(const Value& result) {
-  return result.IsNil() ? T() : T(FromValue<T>(result));
-}
-template <class T>
 T Invoke(std::string_view nameSpace, std::string_view className, std::string_view method, const Value& instance,
          const Values& args) {
-  return ResultAs<T>(Invoke(nameSpace, className, method, instance, args));
+  return OrDefault<T>(Invoke(nameSpace, className, method, instance, args));
 }
 template <class T>
 T Invoke(std::string_view className, std::string_view method, const Value& instance, const Values& args) {
-  return ResultAs<T>(Invoke(className, method, instance, args));
+  return OrDefault<T>(Invoke(className, method, instance, args));
 }
 template <class T>
 T Invoke(const MethodHandle& method, const Value& instance, const Values& args) {
-  return ResultAs<T>(Invoke(method, instance, args));
+  return OrDefault<T>(Invoke(method, instance, args));
 }
 
 // A new object, on which the constructor with as many parameters has run, if there is one. Empty when the name is not

@@ -12,14 +12,6 @@
 namespace ScriptBridge {
 namespace {
 
-void InvokeOnStack(lua_State* state, const Method& method, const Value& instance, const Values& arguments,
-                   int results) {
-  Stack::Push(state, method.function);
-  if (!method.isStatic) Stack::Push(state, instance);
-  for (const Value& argument : arguments) Stack::Push(state, argument);
-  lua_call(state, lua_gettop(state) - 1, results);
-}
-
 bool HostTypeIsA(const HostType* type, std::string_view typeName) {
   const HostType* wanted = TheHostApi().Find(typeName);
   return type && wanted && type->IsA(*wanted);
@@ -30,7 +22,7 @@ bool HostTypeIsA(const HostType* type, std::string_view typeName) {
 Value Method::Invoke(const Value& instance, const Values& arguments) const {
   Value result;
   function.GetDomain().Protect([&](lua_State* state) {
-    InvokeOnStack(state, *this, instance, arguments, 1);
+    Stack::Call(state, function, isStatic ? nullptr : &instance, arguments, 1);
     result = Stack::Pop(state);
   });
   return result;
@@ -39,7 +31,7 @@ Value Method::Invoke(const Value& instance, const Values& arguments) const {
 Values Method::InvokeForAll(const Value& instance, const Values& arguments) const {
   Values results;
   function.GetDomain().Protect([&](lua_State* state) {
-    InvokeOnStack(state, *this, instance, arguments, LUA_MULTRET);
+    Stack::Call(state, function, isStatic ? nullptr : &instance, arguments, LUA_MULTRET);
     results = Stack::ReadAll(state);
   });
   return results;

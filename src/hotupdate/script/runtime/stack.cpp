@@ -1,5 +1,6 @@
 #include "hotupdate/script/runtime/stack.h"
 
+#include "foundation/utils/parse.h"
 #include "hotupdate/script/runtime/errors.h"
 
 namespace ScriptBridge {
@@ -115,6 +116,13 @@ Values ReadAll(lua_State* state, int first) {
   return values;
 }
 
+void Call(lua_State* state, const Value& function, const Value* receiver, const Values& arguments, int resultCount) {
+  Push(state, function);
+  if (receiver) Push(state, *receiver);
+  for (const Value& argument : arguments) Push(state, argument);
+  lua_call(state, lua_gettop(state) - 1, resultCount);
+}
+
 const void* MarkOf(lua_State* state, int index, const char& key) {
   if (!lua_getmetatable(state, index)) return nullptr;
   lua_rawgetp(state, -1, &key);
@@ -142,20 +150,19 @@ void NewWeakTable(lua_State* state, const void* registryKey, const char* mode) {
   lua_rawsetp(state, LUA_REGISTRYINDEX, registryKey);
 }
 
-void PushPlace(lua_State* state, std::string_view fullName) {
+void PushNamedTable(lua_State* state, std::string_view fullName) {
   lua_pushglobaltable(state);
-  for (std::size_t dot; (dot = fullName.find('.')) != std::string_view::npos; fullName.remove_prefix(dot + 1)) {
-    lua_pushlstring(state, fullName.data(), dot);
+  for (const auto& part : UtilsExtend::Split(fullName, '.')) {
+    lua_pushlstring(state, part.data(), part.size());
     if (lua_rawget(state, -2) != LUA_TTABLE) {
       lua_pop(state, 1);
       lua_newtable(state);
-      lua_pushlstring(state, fullName.data(), dot);
+      lua_pushlstring(state, part.data(), part.size());
       lua_pushvalue(state, -2);
       lua_rawset(state, -4);
     }
     lua_remove(state, -2);
   }
-  lua_pushlstring(state, fullName.data(), fullName.size());
 }
 
 void PushError(lua_State* state, const std::exception& error, std::string_view context) {

@@ -56,6 +56,9 @@ Value Read(lua_State* state, int index);
 Value Pop(lua_State* state);
 Values ReadAll(lua_State* state, int first = 1);
 
+// Calls a function on an empty stack, with the receiver first when there is one, and leaves so many results there.
+void Call(lua_State* state, const Value& function, const Value* receiver, const Values& arguments, int resultCount);
+
 // What the metatable of a value holds under one of the keys above, or null.
 const void* MarkOf(lua_State* state, int index, const char& key);
 
@@ -63,14 +66,15 @@ const void* MarkOf(lua_State* state, int index, const char& key);
 void NewMetatable(lua_State* state, const char& key, const void* mark, const luaL_Reg* functions);
 void NewWeakTable(lua_State* state, const void* registryKey, const char* mode);
 
-// Pushes the table that a dotted name lives in, made as needed, and then the last part of the name.
-void PushPlace(lua_State* state, std::string_view fullName);
+// Pushes the table that stands under a dotted name. It is made as needed, and so are those that it lives in.
+void PushNamedTable(lua_State* state, std::string_view fullName);
 
 // Pushes what a script catches for an exception of the host: a script's own error again, or the message with a place.
 void PushError(lua_State* state, const std::exception& error, std::string_view context = {});
 
 template <int (*Body)(lua_State*)>
 int Guarded(lua_State* state) {
+  const Domain::HostCall call(state);
   try {
     return Body(state);
   } catch (const std::exception& error) {

@@ -35,13 +35,6 @@ const HostFunction& Accessor(const HostObject& object, const Value& name, HostFu
   return member->*which;
 }
 
-// Leaves the results on the stack.
-void CallOnStack(lua_State* state, const Value& function, const Values& arguments, int resultCount) {
-  Stack::Push(state, function);
-  for (const Value& argument : arguments) Stack::Push(state, argument);
-  lua_call(state, static_cast<int>(arguments.size()), resultCount);
-}
-
 }  // namespace
 
 const std::string& Type::Name() const { return script ? script->FullName() : host->name; }
@@ -185,19 +178,10 @@ void Value::Set(const Value& key, const Value& value) const {
 Value Value::Call(const Values& arguments) const {
   Value result;
   GetDomain().Protect([&](lua_State* state) {
-    CallOnStack(state, *this, arguments, 1);
+    Stack::Call(state, *this, nullptr, arguments, 1);
     result = Stack::Pop(state);
   });
   return result;
-}
-
-Values Value::CallForAll(const Values& arguments) const {
-  Values results;
-  GetDomain().Protect([&](lua_State* state) {
-    CallOnStack(state, *this, arguments, LUA_MULTRET);
-    results = Stack::ReadAll(state);
-  });
-  return results;
 }
 
 std::string Value::ToString() const {

@@ -121,7 +121,6 @@ class Value {
 
   // Of a function in a domain. What it raises is thrown.
   Value Call(const Values& arguments) const;
-  Values CallForAll(const Values& arguments) const;
 
   // What a script's `tostring` gives, and the name of its type for messages.
   std::string ToString() const;
