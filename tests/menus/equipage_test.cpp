@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/widgets/scroll_view.h"
 #include "gamedata/global_config.h"
 #include "menus/menu_test.h"
@@ -74,6 +75,20 @@ TEST_F(EquipageTest, WearingReplacesAndOnlyAnUnwornPieceSellsAndBothLast) {
   Resume("Horizantal/Role");
   EXPECT_THAT(Owned(), ElementsAre(kHelmet2, kChest1));
   EXPECT_THAT(GlobalConfig::Equipages, ElementsAre(testing::Field(&PlanTable::Equip::Id, kHelmet2)));
+}
+
+TEST_F(EquipageTest, OfThreeQuickTapsOnlyTheFirstOpensItsWindow) {
+  EnterWith({kHelmet1});
+  for (const char* path : {"UnpickBtn", "item_0/1", "List/SynthBtn"}) {
+    const engine::Vec2 button = game->CenterOf(game->GetShown(path));
+    for (const auto action : {engine::PointerInput::Action::Press, engine::PointerInput::Action::Release}) {
+      engine::TheInput().Push(engine::PointerInput{action, button});
+    }
+  }
+  game->Wait(0.2);
+  EXPECT_TRUE(game->FindShown("UnpickPage"));
+  EXPECT_FALSE(game->FindShown("DetailWindow"));
+  EXPECT_FALSE(game->FindShown("SynthPage"));
 }
 
 TEST_F(EquipageTest, ABatchSaleTakesEighteenUnwornPiecesAtMost) {

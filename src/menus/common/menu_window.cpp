@@ -14,9 +14,11 @@ void MenuWindow::Show() const { UtilsExtend::UpdateDetailCanvasGroup(_node->Get<
 
 void MenuWindow::Hide() const { UtilsExtend::UpdateDetailCanvasGroup(_node->Get<CanvasGroup>(), false); }
 
+bool MenuWindow::IsShown() const { return _node->Get<CanvasGroup>().blocksInput; }
+
 void MenuWindow::BindButton(engine::Owner owner, std::string_view path, Action action) const {
-  Utils::Btn(owner, _node->Get(path), [node = _node, action = std::move(action)] {
-    if (node->Get<CanvasGroup>().blocksInput) action();
+  Utils::Btn(owner, _node->Get(path), [window = *this, action = std::move(action)] {
+    if (window.IsShown()) action();
   });
 }
 

@@ -17,6 +17,7 @@ class MenuWindow {
 
   void Show() const;
   void Hide() const;
+  bool IsShown() const;
 
   // A button's action follows its press animation, by when another tap may have closed the window; it is dropped then.
   void BindButton(engine::Owner owner, std::string_view path, Action action) const;

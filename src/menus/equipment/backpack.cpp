@@ -15,5 +15,5 @@ Equipage::Backpack::Backpack(Equipage& screen)
 void Equipage::Backpack::FillCell(engine::Node& cell, const EquipDate* piece) {
   cell.Get<engine::CanvasGroup>("Used").alpha = piece && IsUsed(piece->Key) ? 1 : 0;
   if (!piece) return Utils::Btn(this, cell, nullptr);
-  Utils::Btn(this, cell, [this, piece = *piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
+  _screen.BindOpening(this, cell, [this, piece = *piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
 }

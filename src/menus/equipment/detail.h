@@ -8,6 +8,7 @@ class Equipage::Detail final : public engine::Object {
  public:
   explicit Detail(Equipage& screen);
 
+  bool IsOpen() const { return _window.IsShown(); }
   void Open(EquipDate piece);
   void Refresh();
 

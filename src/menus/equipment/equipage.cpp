@@ -14,6 +14,7 @@
 #include "menus/equipment/info.h"
 #include "menus/equipment/synth_page.h"
 #include "menus/equipment/unpick_page.h"
+#include "shell/ui/utils.h"
 
 namespace ConfigManager = PlanTable::ConfigManager;
 
@@ -60,6 +61,12 @@ void Equipage::InitList() { _backpack->Show(GetEquipageList(/*isExcludeUsed=*/fa
 void Equipage::InitInfo() { _info = std::make_unique<Info>(*this); }
 void Equipage::RefreshUsedEquipage() { _info->Refresh(); }
 void Equipage::OpenInfoPage(bool val) { _info->ShowSide(val); }
+
+void Equipage::BindOpening(engine::Owner owner, engine::Node& button, std::function<void()> open) {
+  Utils::Btn(owner, button, [screen = engine::Ref<Equipage>(this), open = std::move(open)] {
+    if (!screen->_detail->IsOpen() && !screen->_unpickPage->IsOpen() && !screen->_synthPage->IsOpen()) open();
+  });
+}
 
 void Equipage::InitDetailWindow() { _detail = std::make_unique<Detail>(*this); }
 void Equipage::OpenDetailWindow(const std::string& key, const PlanTable::Equip& equip) { _detail->Open({key, &equip}); }

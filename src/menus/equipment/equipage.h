@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,6 +57,10 @@ class Equipage final : public engine::Component {
   void InitInfo();
   void RefreshUsedEquipage();
   void OpenInfoPage(bool val);
+
+  // Binds a button that opens a window. Of two that are tapped within one press animation only the first gets to, since
+  // a window that lay beneath another would go on offering pieces that were sold or put on meanwhile.
+  void BindOpening(engine::Owner owner, engine::Node& button, std::function<void()> open);
 
   // The window of one piece.
   void InitDetailWindow();

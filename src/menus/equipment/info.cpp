@@ -42,7 +42,7 @@ void Equipage::Info::Refresh() {
     slot.Get("Text").SetActive(!piece.Equip);
     if (piece.Equip) {
       worn.push_back(piece.Equip);
-      Utils::Btn(this, slot, [this, piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
+      _screen.BindOpening(this, slot, [this, piece] { _screen.OpenDetailWindow(piece.Key, *piece.Equip); });
     } else {
       Utils::Btn(this, slot, nullptr);
     }

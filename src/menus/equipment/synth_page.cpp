@@ -16,7 +16,6 @@
 #include "menus/equipment/pieces.h"
 #include "shell/ui/extend.h"
 #include "shell/ui/tips_manager.h"
-#include "shell/ui/utils.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ Equipage::SynthPage::SynthPage(Equipage& screen)
       _window(screen.GetNode().Get("SynthPage")),
       _grid(_window->Get("Bg/UnCheckContent"), _pair, std::bind_front(&SynthPage::Choose, this)) {
   DropPair();
-  Utils::Btn(this, screen.GetNode().Get("List/SynthBtn"), [this] { Open(); });
+  screen.BindOpening(this, screen.GetNode().Get("List/SynthBtn"), [this] { Open(); });
   _window.BindClosing(this, "Bg/QuitBtn", [this] { Close(); });
   _window.BindButton(this, "Bg/SynthBtn", [this] { Synthesise(engine::Random::Range(1, kCertainPercent + 1)); });
   _window.BindButton(this, "Bg/AdSynthBtn", [this] { OfferBoost(); });

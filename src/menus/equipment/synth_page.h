@@ -12,6 +12,8 @@ class Equipage::SynthPage final : public engine::Object {
  public:
   explicit SynthPage(Equipage& screen);
 
+  bool IsOpen() const { return _window.IsShown(); }
+
   void ListCandidates();
 
   // Pairs the piece with the first other one of its equipment, unless a pair is chosen already; or drops the pair.

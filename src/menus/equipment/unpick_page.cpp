@@ -9,13 +9,12 @@
 #include "foundation/utils/nodes.h"
 #include "menus/common/menu_art.h"
 #include "menus/equipment/pieces.h"
-#include "shell/ui/utils.h"
 
 Equipage::UnpickPage::UnpickPage(Equipage& screen)
     : _screen(screen),
       _window(screen.GetNode().Get("UnpickPage")),
       _grid(_window->Get("Bg/UnCheckContent"), _chosen, std::bind_front(&UnpickPage::Choose, this)) {
-  Utils::Btn(this, screen.GetNode().Get("List/UnpickBtn"), [this] { Open(); });
+  screen.BindOpening(this, screen.GetNode().Get("List/UnpickBtn"), [this] { Open(); });
   _window.BindClosing(this, "Bg/QuitBtn", [this] { Close(); });
   _window.BindButton(this, "Bg/BatchAddBtn", [this] { FillUp(); });
   _window.BindButton(this, "Bg/SellBtn", [this] { Sell(); });

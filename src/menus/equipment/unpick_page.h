@@ -10,6 +10,8 @@ class Equipage::UnpickPage final : public engine::Object {
  public:
   explicit UnpickPage(Equipage& screen);
 
+  bool IsOpen() const { return _window.IsShown(); }
+
   // Fill the grid, and the places of the chosen pieces.
   void ListCandidates();
   void ShowChoice();
