@@ -13,6 +13,7 @@
 
 #include "engine/tween/tween.h"
 #include "gamedata/global_config.h"
+#include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
 #include "playtest/bot.h"
 #include "playtest/bot_run.h"
@@ -33,9 +34,7 @@ constexpr double kRestSeconds = 3;  // Until the last message has faded.
 
 constexpr int kSettlingRuns = 5;
 constexpr double kMostGrowthInAll = 1.2;
-
-// The save grows by the pieces that a run drops.
-constexpr std::int64_t kMostBytesPerRun = 8 * 1024;
+constexpr std::int64_t kMostBytesPerRun = 2048;
 
 std::size_t AllocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -92,10 +91,12 @@ TEST(ManyRuns, LeaveNothingBehind) {
   const playtest::FaultCounter faults;
   playtest::HeadlessGame game({.seed = soak::Seed(), .save = playtest::SaveFor({.profile = playtest::Profile::Maxed})});
   playtest::EnterMenu(game);
+  const auto pieces = DataBase::GetRoleData().EquipageMap;
 
   Gauge objects("objects, timers and tasks among them"), tweens("tweens"), memory("bytes in use");
   for (int run = 0; run < runs; ++run) {
     PlayOnce(game, run / kRunsPerLevel, longestSeconds);
+    DataBase::GetRoleData().EquipageMap = pieces;  // The loot would grow, and rightly so.
     objects.Note(engine::LiveObjectCount());
     tweens.Note(engine::TheTweens().Count());
     memory.Note(AllocatedBytes());
