@@ -11,6 +11,7 @@
 #include "foundation/utils/positions.h"
 #include "foundation/utils/tweens.h"
 #include "foundation/utils/ui.h"
+#include "platform/system/desktop_device.h"
 #include "support/input_test.h"
 
 namespace UtilsExtend {
@@ -106,16 +107,18 @@ TEST_F(SceneHelpersTest, AClipEventReplacesOneAtTheSameTime) {
   EXPECT_EQ(clip.events, (std::vector<engine::AnimationEvent>{{1, "Hit"}, {2, "End"}}));
 }
 
-TEST_F(SceneHelpersTest, ThePointerIsTheFirstTouchElseTheMouseAndARayStopsAtTheNearestBox) {
+TEST_F(SceneHelpersTest, ARayFollowsThePlatformsPointerAndStopsAtTheNearestBox) {
   Node& wall = Build(R"({"tag": "Wall", "position": [1, 0, 5], "SolidBox": {"size": [4, 4, 2]},
     "children": [{"tag": "Crate", "position": [1, 0, -3], "SolidBox": {}}]})");
   Node& marker = Node::Create("marker");
+  auto& device = engine::Provide<engine::Device>(std::make_unique<platform::DesktopDevice>(engine::ApplicationFacts{}));
   MoveTo({144, 0});
+  Press({72, 0}, 1);
   ObjCastRayPosition(marker, wall.tag);
   EXPECT_EQ(marker.Position(), Vec3(0, 0, 0));
 
-  Press({72, 0}, 1);
   EXPECT_NEAR(CurClickPosition(canvas, true).x, 72, 0.01);
+  device.facts.platform = engine::Platform::Android;
   ObjCastRayPosition(marker, wall.tag);
   EXPECT_LT(glm::distance(marker.Position(), Vec3(1, 0.1f, 4)), 1e-4);
 

@@ -19,6 +19,14 @@ class TimeTest : public test::EngineTest {
   TimeTest() { clock->SetUtcOffsetSeconds(8 * OneHourSec); }
 };
 
+TEST_F(TimeTest, TheEpochKeepsItsFirstZoneAndUnixTimeKnowsNone) {
+  const std::int64_t now = CurTimeOfMills();
+  EXPECT_EQ(dtStart().time_since_epoch().count(), 8 * OneHourSec);
+  clock->SetUtcOffsetSeconds(9 * OneHourSec);
+  EXPECT_EQ(dtStart().time_since_epoch().count(), 8 * OneHourSec);
+  EXPECT_EQ(CurTimeOfMills(), now);
+}
+
 TEST_F(TimeTest, DaysBeginJustAfterLocalMidnight) {
   const struct {
     std::int64_t sinceMidnight;

@@ -7,8 +7,11 @@
 
 namespace engine {
 
+enum class Platform { Android, Linux };
+
 // The machine that the game runs on.
 struct DeviceFacts {
+  Platform platform = Platform::Android;
   std::string uniqueId;  // The same at every start.
   std::string name;
   std::string operatingSystem;

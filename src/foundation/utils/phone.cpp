@@ -1,8 +1,8 @@
 #include "foundation/utils/phone.h"
 
-#include "engine/ports/device.h"
-
 namespace UtilsExtend {
+
+engine::Platform platForm() { return engine::TheDevice().facts.platform; }
 
 engine::JavaRef getActivity() { return engine::Service<engine::JavaBridge>().CurrentActivity(); }
 

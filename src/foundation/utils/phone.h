@@ -4,10 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ports/device.h"
 #include "engine/ports/java_bridge.h"
 
-// Conveniences of the phone: its activity, toasts and the clipboard.
+// Conveniences of the phone: its platform, its activity, toasts and the clipboard.
 namespace UtilsExtend {
+
+// What the game is running on.
+engine::Platform platForm();
 
 engine::JavaRef getActivity();
 

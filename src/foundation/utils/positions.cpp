@@ -4,6 +4,7 @@
 #include "engine/extras/solid_box.h"
 #include "engine/input/input.h"
 #include "engine/ui/hit_test.h"
+#include "foundation/utils/phone.h"
 
 namespace UtilsExtend {
 namespace {
@@ -14,6 +15,13 @@ using engine::Vec2;
 using engine::Vec3;
 
 Vec3 OnScreen(const Node& node) { return Camera::Main().WorldToScreen(node.Position()); }
+
+std::optional<Vec2> PointedAt() {
+  const engine::Input& input = engine::TheInput();
+  if (platForm() != engine::Platform::Android) return input.MousePosition();
+  if (input.Touches().empty()) return std::nullopt;
+  return input.Touches().front().position;
+}
 
 }  // namespace
 
@@ -28,7 +36,9 @@ Vec2 CurClickPosition(const Node& parent, bool worldCamera) {
 void ObjCastRayPosition(Node& node, std::string_view tag) {
   constexpr Vec3 kForward{0, 0, 1};
   constexpr Vec3 kLift{0, 0.1f, 0};
-  const auto hit = engine::CastRay(Camera::Main().ScreenToWorld({engine::TheInput().PointerPosition(), 0}), kForward);
+  const std::optional<Vec2> pointed = PointedAt();
+  if (!pointed) return;
+  const auto hit = engine::CastRay(Camera::Main().ScreenToWorld({*pointed, 0}), kForward);
   if (hit && hit->box->GetNode().tag == tag) node.SetPosition(hit->point + kLift);
 }
 

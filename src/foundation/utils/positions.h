@@ -12,7 +12,8 @@ namespace UtilsExtend {
 engine::Vec2 ScreenPointIn(const engine::Node& parent, engine::Vec2 screenPoint, bool worldCamera);
 engine::Vec2 CurClickPosition(const engine::Node& parent, bool worldCamera);
 
-// Puts the node just above the point that the pointer shows, if the solid box there has the tag.
+// Puts the node just above the point that the mouse shows, or on a phone the first touch, if the solid box there has
+// the tag.
 void ObjCastRayPosition(engine::Node& node, std::string_view tag);
 
 // Whether the two are no further apart on the screen than half the diagonal of their summed sizes.

@@ -1,7 +1,6 @@
 #include "foundation/utils/time.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -31,25 +30,29 @@ const engine::Clock& TheClock() { return engine::Service<engine::Clock>(); }
 
 std::int64_t WholeUnixSeconds() { return CurTimeOfMills() / 1000; }
 
-// Unix seconds moved so that the UTC calendar reads them as local time. The calendar runs from year 1 to 9999.
-chrono::sys_seconds LocalTime(std::int64_t unixSeconds) {
+// The calendar runs from year 1 to 9999.
+chrono::local_seconds LocalTime(std::int64_t unixSeconds) {
   constexpr std::int64_t kFirstSecond = -62'135'596'800;
   constexpr std::int64_t kLastSecond = 253'402'300'799;
   if (unixSeconds < kFirstSecond || unixSeconds > kLastSecond) throw std::out_of_range("the time is off the calendar");
-  return chrono::sys_seconds(chrono::seconds(unixSeconds + TheClock().UtcOffsetSeconds(unixSeconds)));
+  return chrono::local_seconds(chrono::seconds(unixSeconds + TheClock().UtcOffsetSeconds(unixSeconds)));
 }
+
+struct Epoch {
+  chrono::local_seconds local = LocalTime(0);
+};
 
 double SecondsIntoDay(std::int64_t sec, std::int64_t nowSec) {
   const std::int64_t now = nowSec != 0 ? nowSec : WholeUnixSeconds();
   const std::int64_t localMidnight =
-      chrono::sys_seconds(chrono::floor<chrono::days>(LocalTime(now))).time_since_epoch().count();
+      chrono::local_seconds(chrono::floor<chrono::days>(LocalTime(now))).time_since_epoch().count();
   // On a day when the clocks change, midnight had another offset than now.
   const std::int64_t nearMidnight = localMidnight - TheClock().UtcOffsetSeconds(now);
   return static_cast<double>(sec) - static_cast<double>(localMidnight - TheClock().UtcOffsetSeconds(nearMidnight));
 }
 
 // The number that a run of one letter stands for in a date pattern.
-std::optional<long> DateField(chrono::sys_seconds local, char letter, std::size_t width) {
+std::optional<long> DateField(chrono::local_seconds local, char letter, std::size_t width) {
   const auto day = chrono::floor<chrono::days>(local);
   const chrono::year_month_day date(day);
   const chrono::hh_mm_ss time(local - day);
@@ -74,6 +77,8 @@ std::optional<long> DateField(chrono::sys_seconds local, char letter, std::size_
 }
 
 }  // namespace
+
+chrono::local_seconds dtStart() { return engine::Service<Epoch>().local; }
 
 std::int64_t CurTimeOfMills() { return TheClock().UnixMilliseconds(); }
 
@@ -100,7 +105,7 @@ int TimeGapDay(std::int64_t sec, std::int64_t nowSec) {
 }
 
 std::string ConvertStringToDateTime(std::int64_t timeStampSec, std::string_view formatString) {
-  const chrono::sys_seconds local = LocalTime(timeStampSec);
+  const chrono::local_seconds local = LocalTime(timeStampSec);
   std::string text;
   while (!formatString.empty()) {
     const std::string_view run = formatString.substr(0, formatString.find_first_not_of(formatString.front()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ inline constexpr std::int64_t OneMinMills = OneMinSec * 1000;
 inline constexpr std::int64_t OneHourMills = OneMinMills * 60;
 inline constexpr std::int64_t OneDayMills = OneHourMills * 24;
 
-// Unix time; the seconds are rounded to the nearest.
+// The Unix epoch as a local date and time, in the time zone that the device had when this was first asked.
+std::chrono::local_seconds dtStart();
+
+// Unix time, also where the zone's offset has changed since `dtStart`; the seconds are rounded to the nearest.
 std::int64_t CurTimeOfMills();
 std::int64_t CurTimeOfSeconds();
 

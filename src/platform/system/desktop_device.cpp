@@ -49,6 +49,7 @@ DesktopDevice::DesktopDevice(engine::ApplicationFacts installed) {
 
   utsname system{};
   uname(&system);
+  facts.platform = engine::Platform::Linux;
   facts.name = system.nodename;
   facts.uniqueId = UniqueId(facts.name);
   facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);

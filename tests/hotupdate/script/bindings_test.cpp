@@ -48,6 +48,8 @@ TEST_F(BindingsTest, ValuesPassBothWays) {
       {"UtilsExtend.ByesToHex(UtilsExtend.IntToBytes(1)) .. #Bytes('abc')", "000000013"},
       {"Compress.Decompress(Compress.CompressData('a\\0b')):Get(2)", "98"},
       {"select(2, UtilsExtend.dayStr(61))", "1"},
+      {"UtilsExtend.NumSplit(0) .. UtilsExtend.NumSplit('0') .. UtilsExtend.NumSplit(5000000000)", "05,000,000,000"},
+      {"UtilsExtend.platForm == Platform.Linux and UtilsExtend.dtStart", "0"},
       {"UtilsExtend.CutArray({ 'a', 'b', 'c' }, 1, 2)[2]", "c"},
       {"UtilsExtend.Count(class('Two', { interfaces = { 'IEnumerable<byte>' } })())", "0"},
       {"#UtilsExtend.ToTypeList(Object, { Node('a'), Node('b') })", "2"},

@@ -40,6 +40,10 @@ Value RandomRange(const Value& min, const Value& max) {
   return UtilsExtend::RandomRange(FromValue<float>(min), FromValue<float>(max));
 }
 
+std::string NumSplit(const Value& number) {
+  return Fits(number, "long") ? UtilsExtend::NumSplit(number.AsInteger()) : UtilsExtend::NumSplit(number.ToString());
+}
+
 void BindTextHelpers(Binding& helpers) {
   helpers.Constant("OneMinSec", ToValue(UtilsExtend::OneMinSec))
       .Constant("OneHourSec", ToValue(UtilsExtend::OneHourSec))
@@ -47,6 +51,7 @@ void BindTextHelpers(Binding& helpers) {
       .Constant("OneMinMills", ToValue(UtilsExtend::OneMinMills))
       .Constant("OneHourMills", ToValue(UtilsExtend::OneHourMills))
       .Constant("OneDayMills", ToValue(UtilsExtend::OneDayMills))
+      .Property("dtStart", [] { return UtilsExtend::dtStart().time_since_epoch().count(); })
       .Function("CurTimeOfMills", &UtilsExtend::CurTimeOfMills)
       .Function("CurTimeOfSeconds", &UtilsExtend::CurTimeOfSeconds)
       .Function("AppRunTimeSec", &UtilsExtend::AppRunTimeSec)
@@ -66,7 +71,7 @@ void BindTextHelpers(Binding& helpers) {
       .Function("NumStringDotLeft", &UtilsExtend::NumStringDotLeft)
       .Function("DotLeft", &UtilsExtend::DotLeft)
       .Function("NumNagtive", &UtilsExtend::NumNagtive)
-      .Function("NumSplit", [](const Value& number) { return UtilsExtend::NumSplit(number.ToString()); })
+      .Function("NumSplit", &NumSplit)
       .Function("ColorText", &UtilsExtend::ColorText)
       .Function("FontSize", &UtilsExtend::FontSize)
       .Function("ColorToHex", &UtilsExtend::ColorToHex)
@@ -132,12 +137,14 @@ Value CallJava(const Values& arguments) {
 }
 
 void BindPhoneHelpers(HostApi& api, Binding& helpers) {
+  Enumeration<Platform>(api, "Platform", "Android Linux");
   Class<JavaObject>(api, "JavaObject")
       .Variadic("Call", &CallJava)
       .Function("Get", &JavaObject::Get)
       .Function("Set", &JavaObject::Set);
   helpers.Function("getActivity", &UtilsExtend::getActivity)
       .Function("ShowToast", &UtilsExtend::ShowToast)
+      .Property("platForm", &UtilsExtend::platForm)
       .Function("CopyToClibord", &UtilsExtend::CopyToClibord)
       .Function("SwitchPlatformFunction", &UtilsExtend::SwitchPlatformFunction);
 }
