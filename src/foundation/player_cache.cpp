@@ -1,10 +1,5 @@
 #include "foundation/player_cache.h"
 
-#include <cstdlib>
-#include <memory>
-
-#include <cxxabi.h>
-
 #include "engine/core/service.h"
 #include "engine/core/utf8.h"
 #include "engine/ports/settings_store.h"
@@ -29,12 +24,6 @@ void Write(std::string_view key, std::string_view text) { Store().SetText(key, t
 
 std::optional<std::string> Read(std::string_view key) { return Store().GetText(key); }
 
-std::string NameOf(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free);
-  return name ? name.get() : type.name();
-}
-
 template <Scalar T>
 std::string ToText(T value) {
   if constexpr (std::same_as<T, bool>) {
@@ -51,7 +40,7 @@ std::string ToText(T value) {
 template <Scalar T>
 T FromText(std::string_view text) {
   if constexpr (std::same_as<T, bool>) {
-    return UtilsExtend::ToLowerAscii(UtilsExtend::Trimmed(text)) == "true";
+    return engine::ToLowerAscii(engine::Trimmed(text)) == "true";
   } else if constexpr (std::same_as<T, char32_t>) {
     const std::u32string characters = engine::DecodeUtf8(text);
     return characters.size() == 1 ? characters.front() : U'\0';

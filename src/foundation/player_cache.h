@@ -6,9 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include <fmt/core.h>
+
+#include "engine/core/type_name.h"
 
 // Typed values in the protected settings, each kept as text. Main thread only. The store's own errors,
 // engine::SettingsError and engine::DamagedSetting, pass through.
@@ -28,7 +29,6 @@ concept Scalar = std::same_as<T, std::int32_t> || std::same_as<T, std::uint32_t>
 namespace detail {
 void Write(std::string_view key, std::string_view text);
 std::optional<std::string> Read(std::string_view key);
-std::string NameOf(const std::type_info& type);
 template <Scalar T>
 std::string ToText(T value);
 template <Scalar T>
@@ -54,7 +54,7 @@ void StoreInSettings(std::string_view key, const T& value) {
   } else if constexpr (fmt::is_formattable<T>::value) {
     throw UnsupportedType(fmt::format("{}", value));
   } else {
-    throw UnsupportedType(detail::NameOf(typeid(T)));
+    throw UnsupportedType(engine::TypeName(typeid(T)));
   }
 }
 
@@ -69,7 +69,7 @@ T RestoreFromSettings(std::string_view key) {
   } else if constexpr (std::same_as<T, std::string> || std::same_as<T, std::optional<std::string>>) {
     return *text;
   } else {
-    throw UnsupportedType(detail::NameOf(typeid(T)));
+    throw UnsupportedType(engine::TypeName(typeid(T)));
   }
 }
 

@@ -185,9 +185,7 @@ void TaskHelper::RunDue() {
 // Both run copies, so that a listener may replace or remove itself.
 void TaskHelper::RunInputListeners() {
   const engine::Input& input = engine::TheInput();
-  if (input.IsBackHeld()) {
-    engine::Service<State>().escapeAction();
-  }
+  if (input.IsBackHeld()) engine::Service<State>().escapeAction();
   if (input.Touches().empty()) return;
   const engine::Vec2 delta = input.Touches().front().delta;
   for (const auto& [number, listener] : engine::Service<DragListeners>().Snapshot()) listener(delta);

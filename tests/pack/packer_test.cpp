@@ -28,12 +28,12 @@ std::string Filled(std::string_view colour, std::string_view attributes = "") {
 }
 
 // As 0xRRGGBBAA, counted from the sprite's upper left corner on its sheet.
-uint32_t TexelAt(const engine::Sprite& sprite, int x, int y) {
+std::uint32_t TexelAt(const engine::Sprite& sprite, int x, int y) {
   const engine::Texture& sheet = *sprite.texture;
   const long column = std::lround(sprite.uv.min.x * static_cast<float>(sheet.Width())) + x;
   const long row = std::lround(sprite.uv.min.y * static_cast<float>(sheet.Height())) + y;
   const engine::Bytes pixels = sheet.Pixels();
-  uint32_t texel = 0;
+  std::uint32_t texel = 0;
   for (int part = 0; part < 4; ++part) texel = texel << 8 | pixels.at((row * sheet.Width() + column) * 4 + part);
   return texel;
 }

@@ -14,12 +14,12 @@ TEST(SheetLayout, NothingOverlapsOrSticksOutAndLittleIsWasted) {
   const SheetLayout layout = LayOutSheets(sizes);
 
   double used = 0;
-  for (size_t i = 0; i < sizes.size(); ++i) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
     const Placement a = layout.placements[i];
     used += sizes[i].width * sizes[i].height;
     EXPECT_LE(a.x + sizes[i].width, layout.sheets.at(a.sheet).width);
     EXPECT_LE(a.y + sizes[i].height, layout.sheets.at(a.sheet).height);
-    for (size_t j = 0; j < i; ++j) {
+    for (std::size_t j = 0; j < i; ++j) {
       const Placement b = layout.placements[j];
       EXPECT_FALSE(a.sheet == b.sheet && a.x < b.x + sizes[j].width && b.x < a.x + sizes[i].width &&
                    a.y < b.y + sizes[j].height && b.y < a.y + sizes[i].height);

@@ -14,15 +14,15 @@ namespace {
 
 using testing::HasSubstr;
 
-std::vector<int16_t> Play(std::string_view recipe) {
-  constexpr size_t kHeaderSize = 44;
+std::vector<std::int16_t> Play(std::string_view recipe) {
+  constexpr std::size_t kHeaderSize = 44;
   const std::string wav = RenderSound("a.sound", recipe);
-  std::vector<int16_t> samples((wav.size() - kHeaderSize) / sizeof(int16_t));
+  std::vector<std::int16_t> samples((wav.size() - kHeaderSize) / sizeof(std::int16_t));
   std::memcpy(samples.data(), wav.data() + kHeaderSize, wav.size() - kHeaderSize);
   return samples;
 }
 
-double PeakDecibels(const std::vector<int16_t>& samples) {
+double PeakDecibels(const std::vector<std::int16_t>& samples) {
   return 20 * std::log10(std::ranges::max(samples) / double{INT16_MAX});
 }
 
@@ -48,7 +48,7 @@ TEST(Sound, IsLevelledButNeverClips) {
 
 TEST(Sound, ALoopWrapsWhatRingsOnAndIsTheSameEveryTime) {
   constexpr std::string_view kRecipe = "step 0.1\nloop 4\nvoice v length=0.2 : whitenoise\ntrack v : .*3 x";
-  const std::vector<int16_t> samples = Play(kRecipe);
+  const std::vector<std::int16_t> samples = Play(kRecipe);
   ASSERT_EQ(samples.size(), kSampleRate * 4u / 10);
   EXPECT_GT(PeakDecibels({samples.begin(), samples.begin() + 100}), -40);
   EXPECT_EQ(samples[samples.size() / 2], 0);

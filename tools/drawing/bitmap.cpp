@@ -29,7 +29,7 @@ Bitmap Render(const Picture& picture, float scale) {
   if (!document) Fail(picture, error);
 
   Bitmap bitmap{PixelLength(picture.width, scale), PixelLength(picture.height, scale)};
-  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   {
     const Canvas canvas(bitmap);
     // The picture fills whole pixels exactly, or a tile would have a faint edge.

@@ -11,7 +11,7 @@ namespace pack {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  std::vector<std::uint32_t> pixels;
 };
 
 // How many pixels a length of the layout comes to.

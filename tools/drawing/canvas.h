@@ -12,7 +12,7 @@ class Canvas {
   explicit Canvas(Bitmap& bitmap)
       : _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
                                                      CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                     bitmap.width * static_cast<int>(sizeof(uint32_t)))),
+                                                     bitmap.width * static_cast<int>(sizeof(std::uint32_t)))),
         _context(cairo_create(_surface)) {}
   ~Canvas() {
     cairo_destroy(_context);

@@ -18,13 +18,13 @@ constexpr std::string_view kFramesEnding = ".frames.svg";
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr int kDeepestInclude = 16;
 constexpr int kLargestCount = 10'000;  // Of frames, or of a repeat's copies.
-constexpr size_t kNowhere = std::string_view::npos;
+constexpr std::size_t kNowhere = std::string_view::npos;
 
 // The position of the next start tag of an element.
-size_t FindTag(std::string_view text, std::string_view element, size_t from = 0) {
+std::size_t FindTag(std::string_view text, std::string_view element, std::size_t from = 0) {
   const std::string opening = fmt::format("<{}", element);
-  for (size_t at = text.find(opening, from); at != kNowhere; at = text.find(opening, at + 1)) {
-    const size_t after = at + opening.size();
+  for (std::size_t at = text.find(opening, from); at != kNowhere; at = text.find(opening, at + 1)) {
+    const std::size_t after = at + opening.size();
     if (text.find_first_of(" \t\r\n/>", after) == after) return at;
   }
   return kNowhere;
@@ -33,7 +33,7 @@ size_t FindTag(std::string_view text, std::string_view element, size_t from = 0)
 // The start tag that a text begins with. An expression in an attribute may hold a '>' of its own.
 std::string_view LeadingTag(const std::string& file, std::string_view text) {
   char quote = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
     if (quote) {
       if (text[at] == quote) quote = 0;
     } else if (text[at] == '"' || text[at] == '\'') {
@@ -46,11 +46,11 @@ std::string_view LeadingTag(const std::string& file, std::string_view text) {
 }
 
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-  for (size_t at = tag.find_first_of(kBlanks); at != kNowhere;) {
-    const size_t start = tag.find_first_not_of(kBlanks, at);
-    const size_t open = tag.find_first_of("\"'", start);
+  for (std::size_t at = tag.find_first_of(kBlanks); at != kNowhere;) {
+    const std::size_t start = tag.find_first_not_of(kBlanks, at);
+    const std::size_t open = tag.find_first_of("\"'", start);
     if (open == kNowhere) break;
-    const size_t close = tag.find(tag[open], open + 1);
+    const std::size_t close = tag.find(tag[open], open + 1);
     if (tag.substr(start, tag.find_first_of("= \t\r\n", start) - start) == name) {
       return tag.substr(open + 1, close - open - 1);
     }
@@ -60,7 +60,7 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
 }
 
 // An attribute that lists N numbers. A missing one leaves the values as they are.
-template <size_t N>
+template <std::size_t N>
 std::array<float, N> Numbers(const std::string& file, std::string_view tag, std::string_view name,
                              std::array<float, N> values) {
   const auto text = Attribute(tag, name);
@@ -88,13 +88,13 @@ int Count(const std::string& file, std::string_view tag, std::string_view name, 
 struct Document {
   Document(const SourceTree& tree, const std::string& file) {
     std::string text = tree.Read(file);
-    for (size_t at = 0; (at = text.find("<!--", at)) != kNowhere;) {
-      const size_t end = text.find("-->", at);
+    for (std::size_t at = 0; (at = text.find("<!--", at)) != kNowhere;) {
+      const std::size_t end = text.find("-->", at);
       if (end == kNowhere) throw SourceError(file, "a comment does not end");
       text.erase(at, end + 3 - at);
     }
-    const size_t start = FindTag(text, "svg");
-    const size_t end = text.rfind("</svg>");
+    const std::size_t start = FindTag(text, "svg");
+    const std::size_t end = text.rfind("</svg>");
     if (start == kNowhere || end == kNowhere || end < start) throw SourceError(file, "has no <svg>...</svg>");
     rootTag = LeadingTag(file, std::string_view(text).substr(start, end - start));
     content = text.substr(start + rootTag.size(), end - start - rootTag.size());
@@ -113,8 +113,8 @@ class Expander {
   std::string Expand(const std::string& file, std::string_view text) {
     std::string result;
     for (;;) {
-      const size_t repeat = FindTag(text, "repeat");
-      const size_t next = std::min(repeat, FindTag(text, "include"));
+      const std::size_t repeat = FindTag(text, "repeat");
+      const std::size_t next = std::min(repeat, FindTag(text, "include"));
       result += Substitute(file, text.substr(0, next), _variables);
       if (next == kNowhere) return result;
       text.remove_prefix(next);
@@ -129,8 +129,8 @@ class Expander {
   // Cuts a repeat's content and its end tag off the front of the text.
   static std::string_view TakeRepeatBody(const std::string& file, std::string_view& text) {
     constexpr std::string_view kEndTag = "</repeat>";
-    size_t end = text.find(kEndTag);
-    for (size_t inner = FindTag(text, "repeat"); end != kNowhere && inner < end;
+    std::size_t end = text.find(kEndTag);
+    for (std::size_t inner = FindTag(text, "repeat"); end != kNowhere && inner < end;
          inner = FindTag(text, "repeat", inner + 1)) {
       end = text.find(kEndTag, end + 1);
     }
@@ -177,7 +177,7 @@ std::vector<Variant> Variants(const std::string& file, std::string_view rootTag,
   const std::string folder = file.substr(0, file.rfind('/') + 1);
   std::vector<Variant> variants;
   for (std::string& pair : Words(Attribute(rootTag, "data-variants").value_or(""))) {
-    const size_t colon = pair.find(':');
+    const std::size_t colon = pair.find(':');
     if (colon == kNowhere) throw SourceError(file, fmt::format("the variant \"{}\" is not NAME:CLASS", pair));
     std::ranges::replace(pair, ',', ' ');
     variants.push_back({folder + pair.substr(0, colon), pair.substr(colon + 1)});

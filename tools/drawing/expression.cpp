@@ -19,7 +19,7 @@ namespace {
 using Arguments = std::span<const double>;
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-constexpr size_t kAnyNumber = SIZE_MAX;
+constexpr std::size_t kAnyNumber = SIZE_MAX;
 
 class ExpressionError : public std::runtime_error {
  public:
@@ -30,14 +30,14 @@ double Keys(Arguments arguments) {
   const Arguments poses = arguments.subspan(1);
   const double position = std::clamp(arguments[0], 0.0, 1.0) * static_cast<double>(poses.size() - 1);
   if (std::isnan(position)) return position;
-  const auto before = static_cast<size_t>(position);
+  const auto before = static_cast<std::size_t>(position);
   return std::lerp(poses[before], poses[std::min(before + 1, poses.size() - 1)], position - std::floor(position));
 }
 
 // Integer mixing, so that every machine draws the same picture.
 double Noise(Arguments arguments) {
   constexpr double kStepsPerUnit = 4096;
-  auto bits = static_cast<uint64_t>(std::llround(arguments[0] * kStepsPerUnit)) + 0x9E3779B97F4A7C15;
+  auto bits = static_cast<std::uint64_t>(std::llround(arguments[0] * kStepsPerUnit)) + 0x9E3779B97F4A7C15;
   bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
   bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
   return std::ldexp(static_cast<double>((bits ^ (bits >> 31)) >> 11), -53);
@@ -45,8 +45,8 @@ double Noise(Arguments arguments) {
 
 struct Function {
   std::string_view name;
-  size_t fewestArguments;
-  size_t mostArguments;
+  std::size_t fewestArguments;
+  std::size_t mostArguments;
   double (*apply)(Arguments);
 };
 
@@ -184,8 +184,8 @@ class Parser {
 std::string Substitute(const std::string& file, std::string_view text, const Variables& variables) {
   constexpr double kPrecision = 10'000;
   std::string result;
-  for (size_t open; (open = text.find("{{")) != text.npos;) {
-    const size_t close = text.find("}}", open);
+  for (std::size_t open; (open = text.find("{{")) != text.npos;) {
+    const std::size_t close = text.find("}}", open);
     if (close == text.npos) throw SourceError(file, fmt::format("{} has no closing braces", text.substr(open, 40)));
     const std::string_view expression = text.substr(open + 2, close - open - 2);
     try {

@@ -12,7 +12,7 @@ std::vector<std::string> Words(std::string_view text) {
 }
 
 std::pair<std::string, std::string> Cut(std::string_view text, char separator) {
-  const size_t at = text.find(separator);
+  const std::size_t at = text.find(separator);
   return {std::string(text.substr(0, at)), std::string(at == text.npos ? "" : text.substr(at + 1))};
 }
 

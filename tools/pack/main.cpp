@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/components.h"
+#include "app/options.h"
 #include "engine/core/files.h"
 #include "engine/core/service.h"
 #include "pack/packer.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   line.add_option("--key", keyFile, "A private Ed25519 key in PEM form (default: the build's)");
   line.add_option("--cache", options.cache, "Where to keep what has been rendered (default: the build's)");
-  CLI11_PARSE(line, argc, argv);
+  if (const std::optional<int> status = app::Parse(line, argc, argv)) return *status;
 
   int status = EXIT_SUCCESS;
   try {

@@ -15,9 +15,9 @@ PackError::PackError(const std::vector<std::string>& faults)
 
 void RunInParallel(const std::vector<Job>& jobs) {
   std::vector<std::string> faults(jobs.size());
-  std::atomic<size_t> next = 0;
+  std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (size_t index = next++; index < jobs.size(); index = next++) {
+    for (std::size_t index = next++; index < jobs.size(); index = next++) {
       try {
         jobs[index]();
       } catch (const std::exception& error) {

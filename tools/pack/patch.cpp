@@ -13,16 +13,16 @@ namespace pack {
 namespace {
 
 // Red, green, blue and straight alpha.
-using Texel = std::array<uint8_t, 4>;
+using Texel = std::array<std::uint8_t, 4>;
 
-uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
+std::uint32_t Alpha(std::uint32_t pixel) { return pixel >> 24; }
 
-uint32_t At(const Bitmap& bitmap, int x, int y) {
+std::uint32_t At(const Bitmap& bitmap, int x, int y) {
   return bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * bitmap.width + std::clamp(x, 0, bitmap.width - 1)];
 }
 
-uint32_t MostOpaqueAround(const Bitmap& bitmap, int x, int y) {
-  uint32_t most = 0;
+std::uint32_t MostOpaqueAround(const Bitmap& bitmap, int x, int y) {
+  std::uint32_t most = 0;
   for (const int row : {y - 1, y, y + 1}) {
     // Alpha is a pixel's highest byte.
     most = std::max({most, At(bitmap, x - 1, row), At(bitmap, x, row), At(bitmap, x + 1, row)});
@@ -31,14 +31,14 @@ uint32_t MostOpaqueAround(const Bitmap& bitmap, int x, int y) {
 }
 
 Texel TexelAt(const Bitmap& bitmap, int x, int y) {
-  const uint32_t pixel = At(bitmap, x, y);
-  const uint32_t colour = Alpha(pixel) > 0 ? pixel : MostOpaqueAround(bitmap, x, y);
-  const uint32_t alpha = Alpha(colour);
+  const std::uint32_t pixel = At(bitmap, x, y);
+  const std::uint32_t colour = Alpha(pixel) > 0 ? pixel : MostOpaqueAround(bitmap, x, y);
+  const std::uint32_t alpha = Alpha(colour);
   if (alpha == 0) return {};
   const auto straight = [&](int shift) {
-    return static_cast<uint8_t>(std::min((((colour >> shift) & 0xFF) * 0xFF + alpha / 2) / alpha, 0xFFu));
+    return static_cast<std::uint8_t>(std::min((((colour >> shift) & 0xFF) * 0xFF + alpha / 2) / alpha, 0xFFu));
   };
-  return {straight(16), straight(8), straight(0), static_cast<uint8_t>(Alpha(pixel))};
+  return {straight(16), straight(8), straight(0), static_cast<std::uint8_t>(Alpha(pixel))};
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ std::string RenderPatch(const Picture& picture) {
   }
   const Bitmap bitmap = Render(picture, picture.density);
   std::vector<Texel> texels;
-  texels.reserve(static_cast<size_t>(width) * height);
+  texels.reserve(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) texels.push_back(TexelAt(bitmap, x - kPatchMargin, y - kPatchMargin));
   }
-  return engine::CompressPixels({reinterpret_cast<const uint8_t*>(texels.data()), texels.size() * sizeof(Texel)});
+  return engine::CompressPixels({reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size() * sizeof(Texel)});
 }
 
 }  // namespace pack

@@ -11,7 +11,7 @@
 namespace pack {
 
 // In texture pixels.
-constexpr int kPatchMargin = 2;
+inline constexpr int kPatchMargin = 2;
 
 // With the margin.
 Size PatchSize(const Picture& picture);

@@ -12,22 +12,22 @@ constexpr int kWidthStep = 128;
 
 // A row of a sheet, as high as the first rectangle put on it.
 struct Shelf {
-  size_t sheet;
+  std::size_t sheet;
   int top;
   int filled = 0;
 };
 
 // With the tallest first, every rectangle is low enough for every shelf there is.
-SheetLayout Shelve(std::span<const Size> rectangles, std::span<const size_t> tallestFirst, int sheetWidth) {
+SheetLayout Shelve(std::span<const Size> rectangles, std::span<const std::size_t> tallestFirst, int sheetWidth) {
   SheetLayout layout{.placements = std::vector<Placement>(rectangles.size())};
   std::vector<Shelf> shelves;
-  for (const size_t index : tallestFirst) {
+  for (const std::size_t index : tallestFirst) {
     const Size size = rectangles[index];
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.filled + size.width <= sheetWidth; });
     if (shelf == shelves.end()) {
       auto sheet = std::ranges::find_if(layout.sheets, [&](Size s) { return s.height + size.height <= kLargestSheet; });
       if (sheet == layout.sheets.end()) sheet = layout.sheets.emplace(sheet);
-      shelf = shelves.insert(shelf, {static_cast<size_t>(sheet - layout.sheets.begin()), sheet->height});
+      shelf = shelves.insert(shelf, {static_cast<std::size_t>(sheet - layout.sheets.begin()), sheet->height});
       sheet->height += size.height;
     }
     layout.placements[index] = {shelf->sheet, shelf->filled, shelf->top};
@@ -37,9 +37,9 @@ SheetLayout Shelve(std::span<const Size> rectangles, std::span<const size_t> tal
   return layout;
 }
 
-std::pair<size_t, int64_t> SheetsThenArea(const SheetLayout& layout) {
-  int64_t area = 0;
-  for (const Size sheet : layout.sheets) area += int64_t{sheet.width} * sheet.height;
+std::pair<std::size_t, std::int64_t> SheetsThenArea(const SheetLayout& layout) {
+  std::int64_t area = 0;
+  for (const Size sheet : layout.sheets) area += std::int64_t{sheet.width} * sheet.height;
   return {layout.sheets.size(), area};
 }
 
@@ -47,9 +47,9 @@ std::pair<size_t, int64_t> SheetsThenArea(const SheetLayout& layout) {
 
 SheetLayout LayOutSheets(std::span<const Size> rectangles) {
   if (rectangles.empty()) return {};
-  std::vector<size_t> order(rectangles.size());
+  std::vector<std::size_t> order(rectangles.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return rectangles[index].height; });
+  std::ranges::stable_sort(order, std::greater(), [&](std::size_t index) { return rectangles[index].height; });
 
   const int widest = std::ranges::max(rectangles, {}, &Size::width).width;
   SheetLayout best = Shelve(rectangles, order, kLargestSheet);

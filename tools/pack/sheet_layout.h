@@ -7,7 +7,7 @@
 namespace pack {
 
 // What every graphics card can take.
-constexpr int kLargestSheet = 4096;
+inline constexpr int kLargestSheet = 4096;
 
 struct Size {
   int width = 0;
@@ -15,7 +15,7 @@ struct Size {
 };
 
 struct Placement {
-  size_t sheet = 0;
+  std::size_t sheet = 0;
   int x = 0;
   int y = 0;
 };

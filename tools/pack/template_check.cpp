@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/bundle.h"
+#include "engine/core/parse.h"
 #include "engine/scene/template.h"
 #include "pack/parallel.h"
 
@@ -14,18 +15,17 @@ namespace {
 
 using engine::EntryKind;
 
-std::string LastSegment(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // An empty asset of the right type, which is all that a template's field asks for.
 std::unique_ptr<engine::Asset> MakeStandIn(const AssetDraft& asset) {
-  const std::string name = LastSegment(asset.path);
+  const std::string name(engine::LastSegment(asset.path));
   switch (asset.kind) {
     case EntryKind::Sprite:
       return std::make_unique<engine::Sprite>(name);
     case EntryKind::Atlas: {
       auto atlas = std::make_unique<engine::SpriteAtlas>(name);
-      for (const SpriteDraft& each : asset.sprites)
+      for (const SpriteDraft& each : asset.sprites) {
         atlas->sprites.push_back(std::make_unique<engine::Sprite>(each.name));
+      }
       return atlas;
     }
     case EntryKind::Sound:
@@ -72,7 +72,7 @@ engine::BundleManifest::References CheckTemplates(const std::vector<BundleDraft>
     for (const AssetDraft& asset : bundle.assets) {
       if (asset.kind != EntryKind::Template && asset.kind != EntryKind::Scene) continue;
       try {
-        engine::BuildPrototype(LastSegment(asset.path), asset.data, catalogue);
+        engine::BuildPrototype(engine::LastSegment(asset.path), asset.data, catalogue);
       } catch (const std::runtime_error& error) {
         faults.push_back(fmt::format("{}: {}", asset.file, error.what()));
       }

@@ -43,7 +43,7 @@ void ContactSheet::SetBackground(const Picture& picture) { _background = Render(
 
 void ContactSheet::Add(const Drawing& drawing) {
   const std::string name = drawing.name.substr(drawing.name.rfind('/') + 1);
-  for (size_t index = 0; index < drawing.pictures.size(); ++index) {
+  for (std::size_t index = 0; index < drawing.pictures.size(); ++index) {
     _cells.push_back({.bitmap = Render(drawing.pictures[index], _zoom),
                       .label = index == 0 ? name : std::to_string(index + 1),
                       .startsRow = index == 0 && (drawing.isFrameSet || _rowIsClosed)});
@@ -72,7 +72,7 @@ Bitmap ContactSheet::LayOut() {
     sheet.width = std::max(sheet.width, x);
     sheet.height += height + kLabelHeight + kGap;
   }
-  sheet.pixels.resize(static_cast<size_t>(sheet.width) * sheet.height);
+  sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height);
   return sheet;
 }
 

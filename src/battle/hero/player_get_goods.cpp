@@ -30,7 +30,7 @@ void Keep(const PlanTable::Equip& piece) {
 
 void PlayerGetGoods::OnTriggerBegin(engine::Collider& other) {
   if (other.GetNode().tag != Arena::kDropTag) return;
-  const auto parts = UtilsExtend::Split(other.GetNode().name, '-');
+  const auto parts = engine::Split(other.GetNode().name, '-');
   const auto number = parts.size() == 2 ? TryParse<int>(parts[1]) : std::nullopt;
   if (!number) return;
 

@@ -5,6 +5,7 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/core/files.h"
+#include "engine/core/parse.h"
 #include "engine/core/service.h"
 #include "engine/scene/template.h"
 
@@ -34,7 +35,7 @@ Ref<Bundle> Bundle::Open(std::string_view name, Bytes file) {
 }
 
 Ref<Bundle> Bundle::OpenFile(const std::string& path) {
-  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string_view name = LastSegment(path);
   std::optional<Bytes> file = ReadBytes(path);
   if (!file) throw BundleError(BundleError::Reason::NotABundle, name, "cannot read " + path);
   return Open(name, std::move(*file));
@@ -90,7 +91,7 @@ std::vector<Asset*> Bundle::FindWithSubAssets(std::string_view path) {
 }
 
 std::unique_ptr<Asset> Bundle::Make(const BundleEntry& entry) {
-  const std::string name(entry.path.substr(entry.path.rfind('/') + 1));
+  const std::string name(LastSegment(entry.path));
   switch (entry.kind) {
     case EntryKind::Sprite:
       return MakeSprite(ReadSprites(entry.data).at(0));
@@ -145,11 +146,8 @@ Asset* BundleAssets::FindAsset(std::string_view path) {
 }
 
 std::string AssetKey(std::string_view path) {
-  std::string key(path);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    if (c == '\\') c = '/';
-  }
+  std::string key = ToLowerAscii(path);
+  std::ranges::replace(key, '\\', '/');
   return key;
 }
 

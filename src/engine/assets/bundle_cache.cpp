@@ -4,23 +4,23 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/bundle.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/ports/device.h"
 
 namespace engine {
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {
   constexpr std::size_t kDigitCount = 32;
-  std::string digits = AssetKey(text);
+  std::string digits = ToLowerAscii(text);
   if (digits.size() != kDigitCount || digits.find_first_not_of("0123456789abcdef") != digits.npos) return std::nullopt;
   return Hash128(std::move(digits));
 }
 
 bool IsPlainBundleName(std::string_view name) {
   return !name.empty() && !name.starts_with('.') &&
-         AssetKey(name).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos;
+         ToLowerAscii(name).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos;
 }
 
 }  // namespace engine

@@ -54,8 +54,9 @@ std::string CompressPixels(ByteView pixels) {
 std::string WritePatches(std::span<const Patch> patches) {
   std::deque<std::string> names;
   std::vector<Chunk> chunks;
-  for (const auto& [area, pixels] : patches)
+  for (const auto& [area, pixels] : patches) {
     chunks.push_back({names.emplace_back(nlohmann::json(area).dump()), pixels});
+  }
   return WriteArchive(chunks);
 }
 

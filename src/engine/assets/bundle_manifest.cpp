@@ -9,12 +9,6 @@ std::string BundleManifest::Write(const References& references) { return nlohman
 BundleManifest::BundleManifest(std::string_view stored)
     : Asset(std::string(kAssetName)), _references(nlohmann::json::parse(stored).get<References>()) {}
 
-std::vector<std::string> BundleManifest::AllBundles() const {
-  std::vector<std::string> names;
-  for (const auto& [name, needed] : _references) names.push_back(name);
-  return names;
-}
-
 std::vector<std::string> BundleManifest::AllDependencies(std::string_view bundle) const {
   std::set<std::string_view> seen = {bundle};
   std::vector<std::string> found;

@@ -23,8 +23,6 @@ class BundleManifest final : public Asset {
   static std::string Write(const References& references);
   explicit BundleManifest(std::string_view stored);
 
-  std::vector<std::string> AllBundles() const;
-
   // Direct and indirect, each once and after its own. Bundles may refer to each other; the named one is never listed.
   std::vector<std::string> AllDependencies(std::string_view bundle) const;
 

@@ -14,7 +14,7 @@ namespace {
 template <class Content>
 std::optional<Content> Read(const fs::path& path) {
   std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
+  const std::uintmax_t size = fs::file_size(path, error);
   if (error) return std::nullopt;
   Content content(size, 0);
   std::ifstream stream(path, std::ios::binary);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_name.h"
+
 namespace engine {
 namespace {
 
@@ -39,7 +41,7 @@ void detail::KeepService(std::shared_ptr<void> service, void (*forget)()) {
 }
 
 void detail::ThrowMissingService(const std::type_info& type) {
-  throw std::logic_error(std::string("no service has been provided for ") + type.name());
+  throw std::logic_error("no service has been provided for " + TypeName(type));
 }
 
 void ReleaseServices() {

@@ -22,7 +22,7 @@ struct HttpRequest {
   enum class Method { Get, Head, Post };
 
   Method method = Method::Get;
-  std::string url;           // "http://", "https://", or a FileUrl.
+  std::string url;           // "http://", "https://", or a FileUrl, to which nothing can be posted.
   WebForm form;              // The body of a POST.
   float timeoutSeconds = 0;  // For the whole request.
   float stallSeconds = 30;   // For a stretch in which nothing arrives.

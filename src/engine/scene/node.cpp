@@ -1,13 +1,11 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 #include <glm/ext/quaternion_common.hpp>
 
-#include "engine/core/owned.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -277,8 +275,7 @@ void Node::RequireInScene() const {
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {
-  const Owned<char, std::free> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
-  throw MissingObject(fmt::format("{} has no {}", Path(), readable ? readable.get() : type.name()));
+  throw MissingObject(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
 
 }  // namespace engine

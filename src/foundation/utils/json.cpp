@@ -49,7 +49,7 @@ std::string ToJson(const Json& obj) { return obj.is_null() ? "" : EncodeObject(o
 std::string Format(const Json& list) {
   std::string text;
   for (const Json& item : list) text += EncodeObject(item) + ',';
-  return std::string(Trimmed(text, ","));
+  return std::string(engine::Trimmed(text, ","));
 }
 
 Json ParseJson(std::string_view json) {

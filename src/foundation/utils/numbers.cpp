@@ -34,7 +34,7 @@ std::string WithUnit(std::int64_t num, std::span<const Unit> units) {
 // The value times a power of ten, shifted as text so that 2.675 is still a half at two decimals.
 long double ShiftedLeft(double value, int decimals) {
   const std::string text = fmt::format("{:.14e}", value);
-  const std::vector<std::string_view> parts = Split(text, 'e');
+  const std::vector<std::string_view> parts = engine::Split(text, 'e');
   return Parse<long double>(fmt::format("{}e{}", parts[0], Parse<int>(parts[1]) + decimals));
 }
 

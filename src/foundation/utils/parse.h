@@ -7,7 +7,7 @@
 
 #include "engine/core/parse.h"
 
-// Taking texts apart, and reading numbers from them.
+// Reading numbers from texts that people and peers have written.
 namespace UtilsExtend {
 
 // A text, or a run of bytes, does not have the form that was asked for.
@@ -16,15 +16,10 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-using engine::Split;
-using engine::Trimmed;
-
-std::string ToLowerAscii(std::string_view text);
-
 // A decimal number that fits its type, with nothing around it but a sign and white space.
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
-  text = Trimmed(text);
+  text = engine::Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   return engine::ToNumber<Number>(text);
 }

@@ -38,7 +38,7 @@ void Give(Gift gift) {
 
 // Grants one "type#value" of a server's answer, and says what it was.
 std::optional<std::string> Grant(std::string_view entry) {
-  const std::vector<std::string_view> parts = UtilsExtend::Split(entry, '#');
+  const std::vector<std::string_view> parts = engine::Split(entry, '#');
   const std::optional<int> value = parts.size() == 2 ? UtilsExtend::TryParse<int>(parts[1]) : std::nullopt;
   if (!value) return std::nullopt;
 

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <limits>
-#include <memory>
 
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "engine/core/owned.h"
 #include "foundation/utils/bytes.h"
 
 namespace Compress {
@@ -15,8 +15,6 @@ namespace {
 constexpr int kGzipWindowBits = MAX_WBITS + 16;  // The 16 asks for gzip's header and trailer.
 constexpr int kMemoryLevel = 8;
 constexpr std::size_t kChunkBytes = 4096;
-
-using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 [[noreturn]] void Fail(const z_stream& stream, int status) {
   if (stream.msg) throw Error(stream.msg);
@@ -51,7 +49,7 @@ engine::Bytes CompressData(engine::ByteView data) {
   const int status =
       deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
   if (status != Z_OK) Fail(stream, status);
-  const StreamCloser closer(&stream, deflateEnd);
+  const engine::Owned<z_stream, deflateEnd> closer(&stream);
   return Pump(stream, deflate, Z_FINISH, data);
 }
 
@@ -59,7 +57,7 @@ engine::Bytes Decompress(engine::ByteView data) {
   z_stream stream{};
   const int status = inflateInit2(&stream, kGzipWindowBits);
   if (status != Z_OK) Fail(stream, status);
-  const StreamCloser closer(&stream, inflateEnd);
+  const engine::Owned<z_stream, inflateEnd> closer(&stream);
   return Pump(stream, inflate, Z_NO_FLUSH, data);
 }
 

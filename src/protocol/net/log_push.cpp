@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/ports/device.h"
 #include "foundation/build_settings.h"
 #include "foundation/task_helper.h"
@@ -29,7 +30,7 @@ std::string RecordText(LogType logType, const Filler& dataCall) {
   const engine::DeviceFacts& device = engine::TheDevice().facts;
   LogBean bean{.GameName = gameName, .Type = NameOf(logType), .Device = device.uniqueId, .DeviceName = device.name};
   if (dataCall) dataCall(bean);
-  return UtilsExtend::ToLowerAscii(UtilsExtend::ToJson(UtilsExtend::JsonOf(bean)));
+  return engine::ToLowerAscii(UtilsExtend::ToJson(UtilsExtend::JsonOf(bean)));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr double kLoudnessWindowSeconds = 0.1;
 constexpr double kLoudnessLowCutHz = 150;  // The ear makes little of what is below.
 
 double Gain(double decibels) { return std::pow(10, decibels / 20); }
-size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 double Peak(const Samples& samples) {
   float peak = 0;
@@ -43,7 +43,7 @@ void ScaleToFull(const std::string& file, Samples& samples) {
 // Every tone starts out at full scale, so its decibels mean the same whatever its filters took away.
 Samples RenderTone(const std::string& file, const Tone& tone) {
   Samples samples = Synthesise(file, tone.length, tone.wave, tone.effects);
-  for (size_t index = 0; index < samples.size(); ++index) {
+  for (std::size_t index = 0; index < samples.size(); ++index) {
     const double time = static_cast<double>(index) / kSampleRate;
     const double left = std::max(tone.length - time, 0.0);
     const double level = time < tone.attack ? time / tone.attack
@@ -62,17 +62,17 @@ Samples Mix(const std::string& file, const std::vector<Tone>& tones) {
   for (const Tone& tone : tones) {
     Samples& samples = rendered[{tone.wave, tone.effects, tone.length, tone.attack, tone.decay}];
     if (samples.empty()) samples = RenderTone(file, tone);
-    const size_t start = SampleCount(tone.start);
+    const std::size_t start = SampleCount(tone.start);
     const auto gain = static_cast<float>(Gain(tone.decibels));
     mix.resize(std::max(mix.size(), start + samples.size()));
-    for (size_t index = 0; index < samples.size(); ++index) mix[start + index] += samples[index] * gain;
+    for (std::size_t index = 0; index < samples.size(); ++index) mix[start + index] += samples[index] * gain;
   }
   ScaleToFull(file, mix);
   return mix;
 }
 
-void WrapTail(Samples& samples, size_t length) {
-  for (size_t index = length; index < samples.size(); ++index) samples[index % length] += samples[index];
+void WrapTail(Samples& samples, std::size_t length) {
+  for (std::size_t index = length; index < samples.size(); ++index) samples[index % length] += samples[index];
   samples.resize(length);
 }
 
@@ -83,7 +83,7 @@ void CutTail(Samples& samples) {
 
 // The root mean square of the loudest stretch.
 double Loudness(const Samples& samples) {
-  const size_t window = SampleCount(kLoudnessWindowSeconds);
+  const std::size_t window = SampleCount(kLoudnessWindowSeconds);
   const double follow = 2 * std::numbers::pi * kLoudnessLowCutHz / kSampleRate;
   std::vector<double> energySoFar = {0};
   double bass = 0;
@@ -91,19 +91,19 @@ double Loudness(const Samples& samples) {
   for (const float sample : samples) {
     bass += (sample - bass) * follow;
     energySoFar.push_back(energySoFar.back() + (sample - bass) * (sample - bass));
-    const size_t last = energySoFar.size() - 1;
+    const std::size_t last = energySoFar.size() - 1;
     most = std::max(most, energySoFar[last] - energySoFar[last - std::min(last, window)]);
   }
   return std::sqrt(most / static_cast<double>(window));
 }
 
 std::string EncodeWav(const Samples& samples) {
-  constexpr uint32_t kBytesPerSample = sizeof(int16_t);
-  constexpr uint32_t kFormatSize = 16;
-  constexpr uint32_t kHeaderSizeAfterRiff = 36;
-  const auto dataSize = static_cast<uint32_t>(samples.size() * kBytesPerSample);
+  constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
+  constexpr std::uint32_t kFormatSize = 16;
+  constexpr std::uint32_t kHeaderSizeAfterRiff = 36;
+  const auto dataSize = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
   std::string wav;
-  const auto put = [&wav](uint32_t value, uint32_t bytes) {
+  const auto put = [&wav](std::uint32_t value, std::uint32_t bytes) {
     for (; bytes > 0; --bytes, value >>= 8) wav += static_cast<char>(value);
   };
   wav += "RIFF";
@@ -118,7 +118,7 @@ std::string EncodeWav(const Samples& samples) {
   put(kBytesPerSample * 8, 2);
   wav += "data";
   put(dataSize, 4);
-  for (const float sample : samples) put(static_cast<uint32_t>(std::lround(sample * INT16_MAX)), kBytesPerSample);
+  for (const float sample : samples) put(static_cast<std::uint32_t>(std::lround(sample * INT16_MAX)), kBytesPerSample);
   return wav;
 }
 

@@ -62,7 +62,7 @@ class RecipeReader {
     } else if (command == "step" && head.size() == 2) {
       _stepSeconds = Number(head[1]);
     } else if (command == "loop" && head.size() == 2) {
-      _loopSteps = static_cast<size_t>(Number(head[1]));
+      _loopSteps = static_cast<std::size_t>(Number(head[1]));
       _recipe.loopSeconds = _stepSeconds * static_cast<double>(_loopSteps);
       if (_recipe.loopSeconds <= 0) Fail("a loop needs a step and a number of steps");
     } else if (command == "loudness" && head.size() == 2) {
@@ -114,8 +114,9 @@ class RecipeReader {
       const double start = _stepSeconds * static_cast<double>(step - steps.begin());
       const double length = _stepSeconds * static_cast<double>(next - step);
       if (*step != ".") {
-        for (const std::string_view note : engine::Split(*step, '+'))
+        for (const std::string_view note : engine::Split(*step, '+')) {
           Play(_voices.at(voice), Hertz(note), start, length);
+        }
       }
       step = next;
     }
@@ -134,7 +135,7 @@ class RecipeReader {
   double Hertz(std::string_view note) const {
     if (note == "x") return kConcertPitchHz;
     constexpr std::string_view kKeyboard = "C D EF G A B";
-    const size_t key = note.size() < 2 ? kKeyboard.npos : kKeyboard.find(note[0]);
+    const std::size_t key = note.size() < 2 ? kKeyboard.npos : kKeyboard.find(note[0]);
     if (key == kKeyboard.npos) Fail(fmt::format("\"{}\" is no note and no phrase", note));
     const int accidental = note[1] == '#' ? 1 : note[1] == 'b' ? -1 : 0;
     const double octave = Number(note.substr(accidental ? 2 : 1));
@@ -156,7 +157,7 @@ class RecipeReader {
   std::map<std::string, std::vector<VoiceLayer>> _voices;
   std::map<std::string, Steps> _phrases;
   double _stepSeconds = 0;
-  size_t _loopSteps = 0;
+  std::size_t _loopSteps = 0;
 };
 
 }  // namespace

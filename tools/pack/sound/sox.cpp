@@ -34,13 +34,13 @@ class MemoryFile {
   int Descriptor() const { return _descriptor; }
 
   void Write(const Samples& samples) {
-    const size_t size = samples.size() * sizeof(float);
+    const std::size_t size = samples.size() * sizeof(float);
     Check(pwrite(_descriptor, samples.data(), size, 0) == static_cast<ssize_t>(size));
   }
 
   template <class Container>
   Container Read() const {
-    constexpr size_t kElementSize = sizeof(typename Container::value_type);
+    constexpr std::size_t kElementSize = sizeof(typename Container::value_type);
     Container content(lseek(_descriptor, 0, SEEK_END) / kElementSize, {});
     Check(pread(_descriptor, content.data(), content.size() * kElementSize, 0) >= 0);
     return content;

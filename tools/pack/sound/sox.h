@@ -9,7 +9,7 @@ namespace pack {
 
 using Samples = std::vector<float>;
 
-constexpr int kSampleRate = 44'100;
+inline constexpr int kSampleRate = 44'100;
 
 Samples Synthesise(const std::string& file, double seconds, const std::string& wave, const std::string& effects);
 Samples ApplyEffects(const std::string& file, const Samples& samples, const std::string& effects);

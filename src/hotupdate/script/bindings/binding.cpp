@@ -1,6 +1,6 @@
 #include "hotupdate/script/bindings/binding.h"
 
-#include "foundation/utils/parse.h"
+#include "engine/core/parse.h"
 
 namespace ScriptBridge {
 
@@ -46,7 +46,7 @@ void Binding::AddListed(std::string_view name, const HostFunction& get, const Ho
 
 void Numbers(HostApi& api, std::string_view name, std::string_view names) {
   Binding binding(api, name);
-  for (int number = 0; const auto& constant : UtilsExtend::Split(names, ' ')) binding.Constant(constant, number++);
+  for (int number = 0; const auto& constant : engine::Split(names, ' ')) binding.Constant(constant, number++);
 }
 
 }  // namespace ScriptBridge

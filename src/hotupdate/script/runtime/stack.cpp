@@ -1,6 +1,6 @@
 #include "hotupdate/script/runtime/stack.h"
 
-#include "foundation/utils/parse.h"
+#include "engine/core/parse.h"
 #include "hotupdate/script/runtime/errors.h"
 
 namespace ScriptBridge {
@@ -152,7 +152,7 @@ void NewWeakTable(lua_State* state, const void* registryKey, const char* mode) {
 
 void PushNamedTable(lua_State* state, std::string_view fullName) {
   lua_pushglobaltable(state);
-  for (const auto& part : UtilsExtend::Split(fullName, '.')) {
+  for (const auto& part : engine::Split(fullName, '.')) {
     lua_pushlstring(state, part.data(), part.size());
     if (lua_rawget(state, -2) != LUA_TTABLE) {
       lua_pop(state, 1);
