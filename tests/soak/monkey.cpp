@@ -52,6 +52,7 @@ constexpr int kLooksPerAim = 12;
 constexpr int kControlsPerAim = 2;
 constexpr float kLongestDrag = 400;  // Screen units, along each axis.
 constexpr int kExpPerPush = 300;
+constexpr int kFramesPerWalk = 300;
 
 void Push(const engine::InputEvent& event) { engine::TheInput().Push(event); }
 
@@ -66,7 +67,7 @@ void Monkey::Act(HeadlessGame& game) {
   if (_dice.OneIn(selected && selected->Find<engine::KeyboardHandler>() ? 2 : 40)) UseKeys();
   if (_dice.OneIn(40)) Disturb(game);
   if (_dice.OneIn(10)) PushRun(game);
-  TapOrDrag(game);
+  if (!game.HasQuit()) TapOrDrag(game);
   RunFrames(game, _dice.OneIn(50) ? 30 : _dice.Below(4));
 }
 
@@ -121,7 +122,7 @@ void Monkey::PushRun(HeadlessGame& game) {
   const Node* screen = game.FindShown("MainCanvas/Game");
   if (!screen || screen->Get<GameInfo>().GetState() != GameInfo::State::Running) return;
   auto& hero = game.GetShown("PlayerCanvas").Get<PlayerInfo>("Player");
-  switch (_dice.Below(8)) {
+  switch (_dice.Below(12)) {
     case 0:
       return hero.HarmByEnemyName(std::numeric_limits<int>::max());
     case 1:
@@ -129,6 +130,11 @@ void Monkey::PushRun(HeadlessGame& game) {
     case 2:
       while (screen->Get<GameInfo>().AddLevelSchedule()) continue;  // Up to the next boss.
       return;
+    case 3:
+    case 4:
+      game.HoldStick({_dice.Between(-1, 1), _dice.Between(-1, 1)});
+      RunFrames(game, kFramesPerWalk);
+      return game.ReleaseStick();
     default:
       return hero.AddExp(kExpPerPush);
   }

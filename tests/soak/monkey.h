@@ -13,7 +13,7 @@ namespace soak {
 // often quicker than any animation, and leaves a finger down while it uses another.
 //
 // It would take it hours to hit the controls by chance, or to win a run. So it mostly aims at controls, the less tried
-// the likelier, and now and then a run is given a push towards a level-up or an end.
+// the likelier, and now and then a run is given a push towards a fight, a level-up or an end.
 class Monkey {
  public:
   explicit Monkey(std::uint64_t seed) : _dice(seed) {}

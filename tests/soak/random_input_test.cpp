@@ -70,7 +70,6 @@ class RandomInput : public testing::Test {
   void Launch() {
     _game.reset();
     _game.emplace(_setup);
-    _game->Until("WelcomePage");
     _setup.save.reset();
     ++_setup.seed;
     ++_launches;

@@ -29,6 +29,7 @@ void PickFirstCard(HeadlessGame& game) { game.Tap(game.GetShown("UploadCanvas/Se
 
 // Front to back. The last is where the way out ends, once its tab takes a tap.
 const Screen kScreens[] = {
+    {"update", "Boot", WaitASecond},
     {"ad", "AdCard", Tapping("Panel/Close")},
     {"loading", "tipPage/loading", WaitASecond},
     {"input box", "window/input", Tapping("window/noBtn")},
