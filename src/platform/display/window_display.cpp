@@ -1,5 +1,7 @@
 #include "platform/display/window_display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -46,11 +48,14 @@ struct WindowDisplay::State {
   void FollowWishes();
   void Upload(const engine::Texture& texture, TextureHandle& copy) const;
   void Draw(const engine::Batch& batch, const PixelGrid& grid);
+  void Add(const engine::Quad& quad, const PixelGrid& grid);
+  void AddInPieces(const engine::Quad& quad, const PixelGrid& grid);
 
   Video video;
   engine::Owned<SDL_Window, SDL_DestroyWindow> window;
   engine::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   TextureCache<TextureHandle> textures;
+  bool isSoftware = false;  // With no graphics driver, SDL draws by itself.
   bool verticalSync = true;
 
   std::vector<SDL_Vertex> vertices;
@@ -64,6 +69,9 @@ WindowDisplay::WindowDisplay() : _state(std::make_unique<State>()) {
   if (!_state->window) ThrowNoWindow(SDL_GetError());
   _state->renderer.reset(SDL_CreateRenderer(_state->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!_state->renderer) ThrowNoWindow(SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_state->renderer.get(), &info);
+  _state->isSoftware = info.flags & SDL_RENDERER_SOFTWARE;
   SDL_SetWindowMinimumSize(_state->window.get(), kSmallestWidth, kSmallestHeight);
   SDL_SetRenderDrawBlendMode(_state->renderer.get(), SDL_BLENDMODE_BLEND);
   engine::Screen::Fit(PixelSize());
@@ -139,14 +147,8 @@ void WindowDisplay::State::Draw(const engine::Batch& batch, const PixelGrid& gri
   }
 
   vertices.clear();
-  for (const engine::Quad& quad : batch.quads) {
-    for (const auto& [position, uv, color] : quad) {
-      const engine::Vec2 pixel = grid.ToPixels(position);
-      const engine::Vec2 texel = glm::clamp(uv, 0.f, 1.f);  // SDL refuses a whole batch over one rounding error.
-      vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
-    }
-  }
-  const std::size_t indexCount = batch.quads.size() * engine::kQuadTriangles.size();
+  for (const engine::Quad& quad : batch.quads) isSoftware ? AddInPieces(quad, grid) : Add(quad, grid);
+  const std::size_t indexCount = vertices.size() / engine::Quad().size() * engine::kQuadTriangles.size();
   while (indices.size() < indexCount) {
     const auto firstVertex = static_cast<int>(indices.size() / engine::kQuadTriangles.size() * engine::Quad().size());
     for (const int corner : engine::kQuadTriangles) indices.push_back(firstVertex + corner);
@@ -154,6 +156,38 @@ void WindowDisplay::State::Draw(const engine::Batch& batch, const PixelGrid& gri
   SDL_RenderSetClipRect(renderer.get(), &clip);
   SDL_RenderGeometry(renderer.get(), copy, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indexCount));
+}
+
+void WindowDisplay::State::Add(const engine::Quad& quad, const PixelGrid& grid) {
+  for (const auto& [position, uv, color] : quad) {
+    const engine::Vec2 pixel = grid.ToPixels(position);
+    const engine::Vec2 texel = glm::clamp(uv, 0.f, 1.f);  // SDL refuses a whole batch over one rounding error.
+    vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
+  }
+}
+
+// SDL's own rasteriser takes a large triangle from the wrong part of its texture, which tears a backdrop in two.
+void WindowDisplay::State::AddInPieces(const engine::Quad& quad, const PixelGrid& grid) {
+  constexpr float kLongestSidePixels = 256;
+  constexpr float kMostPiecesPerSide = 32;
+  const auto piecesTowards = [&](const engine::Vertex& corner) {
+    const float pixels = glm::distance(grid.ToPixels(quad[0].position), grid.ToPixels(corner.position));
+    return std::min(kMostPiecesPerSide, std::ceil(pixels / kLongestSidePixels));
+  };
+  const engine::Vec2 pieces(piecesTowards(quad[1]), piecesTowards(quad[3]));
+  const auto vertexAt = [&](float column, float row) {
+    const engine::Vec2 share = engine::Vec2(column, row) / pieces;
+    const auto blend = [&](engine::Vec2 engine::Vertex::*field) {
+      return glm::mix(glm::mix(quad[0].*field, quad[1].*field, share.x),
+                      glm::mix(quad[3].*field, quad[2].*field, share.x), share.y);
+    };
+    return engine::Vertex{blend(&engine::Vertex::position), blend(&engine::Vertex::uv), quad[0].color};
+  };
+  for (float y = 0; y < pieces.y; ++y) {
+    for (float x = 0; x < pieces.x; ++x) {
+      Add({vertexAt(x, y), vertexAt(x + 1, y), vertexAt(x + 1, y + 1), vertexAt(x, y + 1)}, grid);
+    }
+  }
 }
 
 }  // namespace platform
