@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <span>
 #include <thread>
 
@@ -81,14 +82,24 @@ bool Desktop::Shows(const platform::Picture& picture, glm::ivec2 center, int hal
   Display* display = _connection->display;
   XImage* image = XGetImage(display, DefaultRootWindow(display), corner.x, corner.y, side, side, AllPlanes, ZPixmap);
 
-  int difference = 0;
-  for (int i = 0; i < side * side; ++i) {
-    const auto shown = static_cast<int>(XGetPixel(image, i % side, i / side));
-    const engine::PackedColor expected = picture.At(corner.x + i % side, corner.y + i / side);
-    difference += std::abs((shown >> 16 & 0xFF) - expected.r) + std::abs((shown >> 8 & 0xFF) - expected.g) +
-                  std::abs((shown & 0xFF) - expected.b);
+  // Blocks are compared and not pixels, since a rasteriser may set a thin stroke one pixel aside.
+  constexpr int kBlockSide = 8;
+  std::map<std::pair<int, int>, glm::ivec3> excessByBlock;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const auto shown = static_cast<int>(XGetPixel(image, x, y));
+      const engine::PackedColor expected = picture.At(corner.x + x, corner.y + y);
+      excessByBlock.try_emplace({x / kBlockSide, y / kBlockSide}, 0).first->second +=
+          glm::ivec3(shown >> 16 & 0xFF, shown >> 8 & 0xFF, shown & 0xFF) -
+          glm::ivec3(expected.r, expected.g, expected.b);
+    }
   }
   XDestroyImage(image);
+
+  int difference = 0;
+  for (const auto& [block, excess] : excessByBlock) {
+    difference += std::abs(excess.x) + std::abs(excess.y) + std::abs(excess.z);
+  }
   return difference < kTolerance * 3 * side * side;
 }
 
