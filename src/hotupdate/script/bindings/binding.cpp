@@ -22,6 +22,11 @@ Binding& Binding::Variadic(std::string_view name, Value (*function)(const Values
   return Add(name, HostFunction::Of(thunk, HostFunction::kAnyCount, function));
 }
 
+Binding& Binding::MadeByHost() {
+  _type.componentType = nullptr;
+  return *this;
+}
+
 Binding& Binding::Constant(std::string_view name, Value value) {
   HostApi::MemberOf(_type, name).constant = std::move(value);
   return *this;

@@ -207,6 +207,9 @@ class Binding {
     return Add(name, Bind(get), {});
   }
 
+  // A component that needs the host to set it up: scripts can find one, but not add one.
+  Binding& MadeByHost();
+
   // A scalar or a text.
   Binding& Constant(std::string_view name, Value value);
 

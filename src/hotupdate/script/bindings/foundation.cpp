@@ -167,6 +167,7 @@ void BindDevice(HostApi& api) {
       .Field("SdkUID", &RoleInfo::SdkUID)
       .Field("ChannelID", &RoleInfo::ChannelID);
   Class<AndroidDelegate, engine::Component>(api, "AndroidDelegate")
+      .MadeByHost()
       .Function("Instance", &AndroidDelegate::Instance)
       .Function("Login", &AndroidDelegate::Login)
       .Function("LoginOneButton", &AndroidDelegate::LoginOneButton)

@@ -18,6 +18,7 @@ using engine::Component;
 
 void BindHero(HostApi& api) {
   Class<PlayerInfo, Component>(api, "PlayerInfo")
+      .MadeByHost()
       .Field("Attribute", &PlayerInfo::Attribute)
       .Field("MonsterAtkCoefficient", &PlayerInfo::MonsterAtkCoefficient)
       .Function("UpdateAllAttribute", &PlayerInfo::UpdateAllAttribute)
@@ -63,6 +64,7 @@ void BindHero(HostApi& api) {
 void BindRun(HostApi& api) {
   Enumeration<GameInfo::State>(api, "GameInfo.State", "Running Paused Choosing Frozen Result Closed");
   Class<GameInfo, Component>(api, "GameInfo")
+      .MadeByHost()
       .Function("GetState", &GameInfo::GetState)
       .Function("LevelSchedule", &GameInfo::LevelSchedule)
       .Function("GameOverCount", &GameInfo::GameOverCount)
@@ -70,9 +72,11 @@ void BindRun(HostApi& api) {
       .Function("DiamondNumber", [](const GameInfo& run) { return run.DiamondNumber(); });
   Enumeration<MonsterType>(api, "MonsterType", "Ordinary Boss");
   Class<EnemySpawn, Component>(api, "EnemySpawn")
+      .MadeByHost()
       .Function("Generate", &EnemySpawn::Generate)
       .Function("GenerateByBrushMon", &EnemySpawn::GenerateByBrushMon);
   Class<EnemyStatusInfo, Component>(api, "EnemyStatusInfo")
+      .MadeByHost()
       .Function("GetMonster", [](const EnemyStatusInfo& enemy) { return &enemy.GetMonster(); })
       .Function("GetType", &EnemyStatusInfo::GetType)
       .Function("Hp", &EnemyStatusInfo::Hp)
@@ -106,6 +110,7 @@ void BindGameplay(HostApi& api) {
   BindHero(api);
   BindRun(api);
   Class<RoleList, Component>(api, "RoleList")
+      .MadeByHost()
       .Function("SetThisRole", &RoleList::SetThisRole)
       .Function("OpenDetail", &RoleList::OpenDetail)
       .Function("CloseDetail", &RoleList::CloseDetail)

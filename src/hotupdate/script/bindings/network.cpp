@@ -76,6 +76,7 @@ void BindHttp(HostApi& api) {
 
 void BindTcp(HostApi& api) {
   Class<TcpNet, engine::Component>(api, "TcpNet")
+      .MadeByHost()
       .Function("NewInstance", &TcpNet::NewInstance)
       .Function("RegistFunc", &TcpNet::RegistFunc)
       .Function("OnDisconnected", &TcpNet::OnDisconnected)
@@ -91,6 +92,7 @@ void BindTcp(HostApi& api) {
       .Property("needCode", [](const TcpNet& net) { return net.needCode.load(); })
       .Function("SetNeedCode", [](TcpNet& net, bool needCode) { net.needCode = needCode; });
   Class<SocketTcp, engine::Component>(api, "SocketTcp")
+      .MadeByHost()
       .Function("NewInstance", &SocketTcp::NewInstance)
       .Function("RegistFunc", &Listen)
       .Function("SendDataToServer", &Send)

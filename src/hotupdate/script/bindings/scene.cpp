@@ -115,6 +115,7 @@ void BindTasks(HostApi& api) {
   Class<RunningTask, Object>(api, "RunningTask").Function("Stop", &RunningTask::Stop);
   Binding(api, HostApi::kGlobals).Function("StartTask", &StartTask).Function("EndOfFrame", &EndOfFrame);
   Class<Updateable, Component>(api, "ScriptBridge.Updateable")
+      .MadeByHost()
       .Function("RunCoroutine", &Updateable::RunCoroutine)
       .Function("CloseCoroutine", [](const Value& task) {
         // One that has ended needs no closing.

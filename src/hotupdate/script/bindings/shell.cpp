@@ -26,6 +26,7 @@ SpriteList SpritesOf(std::vector<Ref<Sprite>> sprites) {
 void BindManager(HostApi& api) {
   Enumeration<UIManager::UIType>(api, "UIManager.UIType", "Intensify Main WelcomePage PlayerCanvas Option");
   Class<UIManager, Component>(api, "UIManager")
+      .MadeByHost()
       .Function("GetInstance", &UIManager::GetInstance)
       .Function("SetUI", &UIManager::SetUI)
       .Function("OpenPanel", &UIManager::OpenPanel)

@@ -129,6 +129,7 @@ void BindOwnTweens(HostApi& api) {
       .Field("IgnoreTimeScale", &TweenState::IgnoreTimeScale)
       .Field("easeType", &TweenState::easeType);
   Class<MyTween::Tween, Component>(api, "MyTween.Tween")
+      .MadeByHost()
       .Function("Instance", &MyTween::Tween::Instance)
       .Function("Init", &MyTween::Tween::Init)
       .Function("RemoveTweenState", &MyTween::Tween::RemoveTweenState);

@@ -143,7 +143,8 @@ ScriptObject Instantiate(std::string_view type, const Values& args) {
 
 engine::Ref<const ScriptType> GetType(std::string_view typeName) {
   const ScriptType* type = FindType(typeName);
-  if (!type && !AppDomain().KnowsHostType(typeName)) throw KeyNotFoundError(std::string(typeName));
+  const bool isOfHost = typeName != HostApi::kGlobals && AppDomain().KnowsHostType(typeName);
+  if (!type && !isOfHost) throw KeyNotFoundError(std::string(typeName));
   return type;
 }
 
