@@ -52,7 +52,7 @@ class SkillMotor final : public engine::Component {
 
   engine::Ref<PlayerInfo> _playerInfo;
   std::string _tfAddress;
-  std::optional<engine::Object> _arming;  // Owns the timers of this use.
+  std::optional<engine::Object> _arming{std::in_place};  // Owns the timers of this use.
   engine::Ref<engine::Tween> _tweener;
 
   // The flight leads to the followed node or, without one, to the point.
