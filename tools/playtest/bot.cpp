@@ -10,6 +10,7 @@
 #include "battle/run/game_info.h"
 #include "battle/run/option_draw.h"
 #include "battle/run/super_skill.h"
+#include "battle/weapons/weapon_rules.h"
 #include "engine/core/parse.h"
 #include "engine/physics/collider.h"
 #include "gamedata/global_config.h"
@@ -28,7 +29,6 @@ constexpr double kReadingSeconds = 0.5;  // Until the cards of a choice have com
 // In screen units.
 constexpr float kSight = 500;
 constexpr float kLootSight = 600;
-constexpr float kFastestShot = 600;  // What seems faster has been through the pool since the last look.
 
 // A fight gets nowhere when the boss has not lost this share of its health in so long.
 constexpr float kProgressShare = 0.1f;
@@ -36,12 +36,8 @@ constexpr int kPatienceSeconds = 60;
 
 // How much it likes each weapon and book, by category from 1 on. The next level of what it has counts for more.
 constexpr std::array kWeaponLiking{8, 7, 4, 7, 2, 8, 3, 6, 9, 3, 6, 7, 6, 3, 8, 6, 3};
-constexpr std::array kBookLiking{6, 3, 3, 2, 2, 2, 2, 4, 5, 5, 3, 5, 2};
+constexpr std::array kBookLiking{9, 3, 3, 2, 2, 2, 2, 7, 7, 8, 3, 8, 2};
 constexpr int kLikingOfOwned = 2;
-
-// The weapons that fire along the hero's way.
-constexpr int kDaggers = 1;
-constexpr int kFireballs = 12;
 
 int LikingOf(const Node& card, const PlayerInfo& hero) {
   const auto parts = engine::Split(card.name, '-');
@@ -117,7 +113,8 @@ Surroundings Bot::Look() {
   const PlayerInfo& hero = *_run.hero;
   Surroundings around;
   around.heroSpeed = hero.Attribute.GetNumber(Attribute::MoveSpeed);
-  around.shootsAlongItsWay = hero.SkillDic().contains(kDaggers) || hero.SkillDic().contains(kFireballs);
+  around.shootsAlongItsWay =
+      hero.SkillDic().contains(WeaponRules::kSoulThorn) || hero.SkillDic().contains(WeaponRules::kFireball);
   LookAtMonsters(around);
   LookAtShots(around);
   LookAtLoot(around);
@@ -144,18 +141,12 @@ void Bot::LookAtMonsters(Surroundings& around) {
 
 // A shot is named by its monster.
 void Bot::LookAtShots(Surroundings& around) {
-  const auto seconds = static_cast<float>(_game.Clock().RealSeconds() - _lookSeconds);
-  _lookSeconds = _game.Clock().RealSeconds();
-  const auto before = std::exchange(_shotPlaces, {});
+  _shots.BeginLook(_game.Clock().RealSeconds());
   for (const Node& node : _run.spawner->GetNode().Get("WeaponRoot").Children()) {
-    const Vec2 place = _run.world->WorldToLocal(node.Position());
-    _shotPlaces[&node] = place;
-    const auto seen = before.find(&node);
-    const Vec2 velocity = seen == before.end() ? Vec2(0) : (place - seen->second) / seconds;
     const auto& monster =
         *PlanTable::ConfigManager::GetConfigById<PlanTable::Monster>(engine::ToNumber<int>(node.name).value());
     around.shots.push_back({ThreatOf(node, EnemyRules::Atk(monster, *GlobalConfig::Level)),
-                            glm::length(velocity) < kFastestShot ? velocity : Vec2(0)});
+                            _shots.Follow(node, _run.world->WorldToLocal(node.Position()))});
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "playtest/run_setup.h"
+#include "playtest/shot_tracker.h"
 #include "playtest/steering.h"
 
 namespace playtest {
@@ -37,10 +36,7 @@ class Bot {
   HeadlessGame& _game;
   Run _run;
   engine::Vec2 _heading{1, 0};  // Its last step.
-
-  // Where the shots were at the last look, in the world, and when that was.
-  std::unordered_map<const engine::Node*, engine::Vec2> _shotPlaces;
-  double _lookSeconds = 0;
+  ShotTracker _shots;
 
   // The boss, and the second of the run at which it had lost another part of its health.
   engine::Ref<engine::Node> _boss;

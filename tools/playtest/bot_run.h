@@ -15,8 +15,6 @@ struct RunReport {
   int grade = 0;
   int kills = 0;
   int gold = 0;  // Picked up, before the hero's bonus.
-
-  friend bool operator==(const RunReport&, const RunReport&) = default;
 };
 
 // Plays from the main menu to a result, and back to the menu. A run that will not end throws Failure. With a folder, it

@@ -2,33 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace playtest {
 namespace {
 
 using engine::Vec2;
-float T(const char* n, float d) {
-  const char* v = std::getenv(n);
-  return v ? std::atof(v) : d;
-}
 
 constexpr int kDirections = 24;
 constexpr float kLookAheadSeconds = 1;
 constexpr int kLookAheadSteps = 5;
+constexpr float kStepSeconds = kLookAheadSeconds / kLookAheadSteps;
 
 // A miss by less than this still worries it.
-const float kChaserMargin = T("CM", 40);
-const float kShotMargin = T("SM", 16);
+constexpr float kChaserMargin = 40;
+constexpr float kShotMargin = 24;
 
 // Nearly every weapon reaches this far, and the circling blade passes here.
-const float kFightingDistance = T("FD", 170);
+constexpr float kFightingDistance = 170;
 
 // What a way is worth, in shares of the hero's health.
-const float kWorthOfRange = T("WR", 0.03f);
-const float kWorthOfAim = T("WA", 0.01f);
-const float kWorthOfLoot = T("WL", 0.008f);
-const float kWorthOfKeepingOn = T("WK", 0.003f);
+constexpr float kWorthOfRange = 0.03f;
+constexpr float kWorthOfAim = 0.01f;
+constexpr float kWorthOfLoot = 0.008f;
+constexpr float kWorthOfKeepingOn = 0.003f;
 
 // 1 for a touch now, less for one that is later or only near.
 float Worry(float gap, float margin, float seconds) {
@@ -40,18 +36,26 @@ float Worry(float gap, float margin, float seconds) {
 float Risk(const Surroundings::Chaser& chaser, Vec2 velocity) {
   float worry = 0;
   for (int step = 1; step <= kLookAheadSteps; ++step) {
-    const float seconds = kLookAheadSeconds * step / kLookAheadSteps;
+    const float seconds = kStepSeconds * step;
     const float gap = glm::distance(velocity * seconds, chaser.place) - chaser.speed * seconds - chaser.reach;
     worry += Worry(gap, kChaserMargin, seconds) * (1 + std::max(-gap, 0.f) / chaser.reach);
   }
   return chaser.harm * worry / 2;
 }
 
+// A shot is taken to go on turning as it does, so its way is followed in short straight pieces.
 float Risk(const Surroundings::Shot& shot, Vec2 velocity) {
-  const Vec2 closing = shot.velocity - velocity;
-  const float squaredSpeed = std::max(glm::dot(closing, closing), 1.f);
-  const float seconds = std::clamp(-glm::dot(shot.place, closing) / squaredSpeed, 0.f, kLookAheadSeconds);
-  return shot.harm * Worry(glm::length(shot.place + closing * seconds) - shot.reach, kShotMargin, seconds);
+  Vec2 place = shot.place;
+  float worry = 0;
+  for (int step = 0; step < kLookAheadSteps; ++step) {
+    const Vec2 closing = engine::Turned(shot.velocity, shot.turn * kStepSeconds * (step + 0.5f)) - velocity;
+    const float squaredSpeed = std::max(glm::dot(closing, closing), 1.f);
+    const float nearestSeconds = std::clamp(-glm::dot(place, closing) / squaredSpeed, 0.f, kStepSeconds);
+    const float gap = glm::length(place + closing * nearestSeconds) - shot.reach;
+    worry = std::max(worry, Worry(gap, kShotMargin, kStepSeconds * step + nearestSeconds));
+    place += closing * kStepSeconds;
+  }
+  return shot.harm * worry;
 }
 
 float Worth(const Surroundings& around, Vec2 direction, Vec2 heading) {

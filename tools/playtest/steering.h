@@ -20,9 +20,11 @@ struct Surroundings {
   struct Chaser : Threat {
     float speed = 0;
   };
-  struct Shot : Threat {
+  struct Flight {
     engine::Vec2 velocity{0, 0};
+    float turn = 0;  // Degrees a second, counter-clockwise.
   };
+  struct Shot : Threat, Flight {};
 
   float heroSpeed = 0;
   std::vector<Chaser> chasers;
