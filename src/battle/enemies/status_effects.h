@@ -29,5 +29,6 @@ class StatusEffects {
   };
 
   std::vector<Effect> _effects;
+  double _quietUntil = 0;  // No effect ends or does damage before then, so most frames need not look at them.
   int _moveSpeedCoefficient = kFullSpeed;
 };

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "engine/core/prefetch.h"
 #include "engine/draw/quad_writer.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/node.h"
@@ -17,30 +18,22 @@ namespace {
 constexpr float kDepthStepsPerUnit = 1024;
 constexpr float kLastDepth = 0xFFFF;
 
-// How many renderers ahead memory is asked for; they and their nodes lie all over the heap.
-constexpr std::size_t kRendererLookAhead = 16;
-constexpr std::size_t kNodeLookAhead = 8;
-
-template <class T>
-void Prefetch(const T& object, std::size_t cacheLines) {
-  constexpr std::size_t kCacheLineBytes = 64;
-  for (std::size_t line = 0; line < cacheLines; ++line) {
-    __builtin_prefetch(reinterpret_cast<const char*>(&object) + line * kCacheLineBytes);
-  }
+// A world transform depends on the node's ancestors, and those of a pooled one lie anywhere. Each level can only be
+// asked for when the one below it has arrived.
+[[gnu::always_inline]] inline void PrefetchAncestor(const SpriteRenderer& renderer, int levels) {
+  const Node* node = &renderer.GetNode();
+  for (; node && levels > 0; --levels) node = node->Parent();
+  Prefetch(node);
 }
 
 }  // namespace
 
 void SpriteQueue::Add(SpriteRenderer& renderer) {
   renderer._liveIndex = static_cast<int>(_live.size());
-  _live.push_back(&renderer);
+  _live.push_back({renderer._serial, &renderer});
 }
 
-void SpriteQueue::Remove(SpriteRenderer& renderer) {
-  _live.back()->_liveIndex = renderer._liveIndex;
-  _live[renderer._liveIndex] = _live.back();
-  _live.pop_back();
-}
+void SpriteQueue::Remove(SpriteRenderer& renderer) { _live[renderer._liveIndex].renderer = nullptr; }
 
 void SpriteQueue::Gather(const View& view) {
   for (Group& group : _groups) {
@@ -48,14 +41,17 @@ void SpriteQueue::Gather(const View& view) {
     group.ranks.clear();
   }
 
+  SortLive();
   const Rect screen = Screen::Bounds();
   const float topSteps = std::floor(view.center.y) * kDepthStepsPerUnit + kLastDepth / 2;
   for (std::size_t i = 0; i < _live.size(); ++i) {
-    if (i + kRendererLookAhead < _live.size()) {
-      Prefetch(*_live[i + kRendererLookAhead], 3);
-      Prefetch(_live[i + kNodeLookAhead]->GetNode(), 3);
+    PrefetchComponents(_live, i, &Live::renderer);
+    if (i + kPrefetchTurns < _live.size()) {
+      PrefetchAncestor(*_live[i + kPrefetchTurns / 2].renderer, 1);
+      PrefetchAncestor(*_live[i + kPrefetchTurns / 4].renderer, 2);
     }
-    SpriteRenderer& renderer = *_live[i];
+    SpriteRenderer& renderer = *_live[i].renderer;
+    renderer._liveIndex = static_cast<int>(i);
     const Sprite* sprite = renderer.sprite.get();
     const Affine& toWorld = renderer.GetNode().ToWorld();
     const Placement placement = view.Place(toWorld);
@@ -97,6 +93,16 @@ void SpriteQueue::ReportVisibility() {
   _changedVisibility.clear();
 }
 
+// Into the order in which they were made. That is roughly their order in memory, and keeps the parts of one figure
+// together; pooling would otherwise shuffle a crowd until every step of the walk is a wait for memory.
+void SpriteQueue::SortLive() {
+  const auto newcomers = _live.begin() + static_cast<std::ptrdiff_t>(_sortedCount);
+  std::ranges::sort(newcomers, _live.end(), {}, &Live::serial);
+  std::ranges::inplace_merge(_live, newcomers, {}, &Live::serial);
+  std::erase_if(_live, [](const Live& live) { return !live.renderer; });
+  _sortedCount = _live.size();
+}
+
 SpriteQueue::Group& SpriteQueue::GroupFor(SpriteRenderer& renderer, const Texture* texture) {
   const auto fits = [&](const Group& group) { return group.texture == texture && group.sorting == renderer.sorting; };
   if (renderer._lastGroup >= _groups.size() || !fits(_groups[renderer._lastGroup])) [[unlikely]] {
@@ -123,8 +129,9 @@ void SpriteQueue::SortByDepth(std::vector<Rank>& ranks) {
 void SpriteQueue::Draw(DrawList& list, Group& group) {
   SortByDepth(group.ranks);
   Batch& batch = list.BatchFor(group.texture, Screen::Bounds(), Screen::Bounds());
-  for (const Rank& rank : group.ranks) {
-    const Item& item = group.items[rank.item];
+  for (std::size_t i = 0; i < group.ranks.size(); ++i) {
+    if (i + kPrefetchTurns < group.ranks.size()) Prefetch(&group.items[group.ranks[i + kPrefetchTurns].item]);
+    const Item& item = group.items[group.ranks[i].item];
     QuadWriter writer(batch, item.placement, item.color);
     switch (item.mode) {
       case SpriteRenderer::Mode::Simple:

@@ -24,6 +24,11 @@ class SpriteQueue {
   void ReportVisibility();
 
  private:
+  struct Live {
+    std::uint64_t serial;
+    SpriteRenderer* renderer;  // Null where one has left.
+  };
+
   struct Item {
     Placement placement;
     Rect box;
@@ -46,11 +51,13 @@ class SpriteQueue {
     std::vector<Rank> ranks;
   };
 
+  void SortLive();
   Group& GroupFor(SpriteRenderer& renderer, const Texture* texture);
   void SortByDepth(std::vector<Rank>& ranks);
   void Draw(DrawList& list, Group& group);
 
-  std::vector<SpriteRenderer*> _live;
+  std::vector<Live> _live;
+  std::size_t _sortedCount = 0;  // The rest has come since the last frame.
   std::vector<Ref<SpriteRenderer>> _changedVisibility;
 
   std::vector<Group> _groups;

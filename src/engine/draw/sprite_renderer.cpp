@@ -28,4 +28,9 @@ void SpriteRenderer::ReportVisible(bool visible) {
   GetNode().Notify([visible](Component& component) { visible ? component.OnVisible() : component.OnInvisible(); });
 }
 
+std::uint64_t SpriteRenderer::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace engine

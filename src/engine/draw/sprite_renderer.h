@@ -35,6 +35,9 @@ class SpriteRenderer final : public Component {
   float pixelsPerUnit = 100;  // 1 suits a node that is measured in screen units.
   Mode mode = Mode::Simple;
 
+  // The part of the sprite that is shown, in fractions from its lower left corner: a material's scale and offset.
+  Rect window{{0, 0}, {1, 1}};
+
  private:
   friend class SpriteQueue;
 
@@ -42,14 +45,12 @@ class SpriteRenderer final : public Component {
   void OnDisable() override;
 
   void ReportVisible(bool visible);
+  static std::uint64_t NextSerial();
 
   bool _visible = false;
   std::uint16_t _lastGroup = 0;  // Where the queue sorted it last time, and looks first.
   int _liveIndex = 0;
-
- public:
-  // The part of the sprite that is shown, in fractions from its lower left corner: a material's scale and offset.
-  Rect window{{0, 0}, {1, 1}};
+  const std::uint64_t _serial = NextSerial();  // Higher for one that was made later.
 };
 
 }  // namespace engine

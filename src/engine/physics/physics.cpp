@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/prefetch.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -113,7 +114,9 @@ int Physics::LayerIndex(const std::string& name) {
 
 const std::vector<Physics::Body>& Physics::BodiesOf(Layer& layer) {
   if (!layer.bodies.empty()) return layer.bodies;
-  for (Collider* collider : layer.colliders) {
+  for (std::size_t i = 0; i < layer.colliders.size(); ++i) {
+    PrefetchComponents(layer.colliders, i);
+    Collider* collider = layer.colliders[i];
     const Shape shape = collider->WorldShape();
     const Rect bounds = shape.Bounds();
     // One that is nowhere touches nothing, and would spoil the area of its whole group.

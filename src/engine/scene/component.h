@@ -12,6 +12,8 @@ class Collider;
 class Component;
 class Fields;
 class Node;
+template <class T>
+class OwnedList;
 
 // A contact between two colliders of which neither is a trigger.
 struct Collision {
@@ -84,6 +86,7 @@ class Component : public Object {
  private:
   friend class FrameCallbacks;
   friend class Node;
+  friend class OwnedList<Component>;
 
   static constexpr int kNotListed = -1;
 
@@ -95,6 +98,7 @@ class Component : public Object {
 
   Node* _node = nullptr;
   const ComponentType* _type = nullptr;
+  int _place = 0;  // Among its node's components.
   std::array<int, kFramePassCount> _passIndex{kNotListed, kNotListed, kNotListed};
   std::array<bool, kFramePassCount> _running{true, true, true};
   bool _enabled = true;

@@ -1,6 +1,7 @@
 #include "engine/scene/frame_callbacks.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void FrameCallbacks::Run(FramePass pass, float seconds) {
   StartWaiting();
   const std::vector<Component*>& members = _passes[index].members;
   for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+    PrefetchComponents(members, i);
     if (Component* component = members[i]) RunGuarded([&] { (component->*kCallbacks[index])(seconds); });
   }
   CloseGaps(index);

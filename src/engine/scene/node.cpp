@@ -11,19 +11,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-auto FindOwner(std::vector<std::unique_ptr<T>>& list, const T* owned) {
-  return std::find_if(list.begin(), list.end(), [owned](const auto& entry) { return entry.get() == owned; });
-}
-
-template <class T>
-std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* owned) {
-  const auto entry = FindOwner(list, owned);
-  std::unique_ptr<T> taken = std::move(*entry);
-  list.erase(entry);
-  return taken;
-}
-
 Vec3 DivideOrZero(Vec3 v, Vec3 by) {
   return {by.x == 0 ? 0 : v.x / by.x, by.y == 0 ? 0 : v.y / by.y, by.z == 0 ? 0 : v.z / by.z};
 }
@@ -85,22 +72,19 @@ void Node::SetParent(Node* parent, Keep keep) {
 
 Node& Node::Child(int index) const {
   if (index < 0 || index >= ChildCount()) throw MissingObject(fmt::format("{} has no child {}", Path(), index));
-  return *_children[index];
+  return *_children.Items()[index];
 }
 
-int Node::SiblingIndex() const {
-  List& siblings = Siblings();
-  return static_cast<int>(FindOwner(siblings, this) - siblings.begin());
-}
+int Node::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
 void Node::SetSiblingIndex(int index) {
   RequireInScene();
-  List& siblings = Siblings();
-  std::unique_ptr<Node> self = Take(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  OwnedList<Node>& siblings = Siblings();
+  std::unique_ptr<Node> self = siblings.Take(*this);
+  siblings.Insert(std::clamp(index, 0, siblings.Count()), std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void Node::SetAsLastSibling() { SetSiblingIndex(Siblings().Count()); }
 
 Node* Node::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
@@ -110,7 +94,7 @@ Node* Node::Find(std::string_view path) const {
   };
   if (first.empty() || first == ".") return follow(const_cast<Node*>(this));
   if (first == "..") return follow(_parent);
-  for (const auto& child : _children) {
+  for (const auto& child : _children.Items()) {
     if (child->name != first) continue;
     if (Node* found = follow(child.get())) return found;
   }
@@ -161,26 +145,26 @@ RectTransform& Node::GetRect() {
 }
 
 Node& Node::Attach(std::unique_ptr<Node> child) {
-  Node& node = *_children.emplace_back(std::move(child));
+  Node& node = _children.Append(std::move(child));
   node._parent = this;
-  node.MarkMoved();
+  node._moved = true;
   if (node._rect) node._rect->Refresh();
   return node;
 }
 
 Component& Node::AttachComponent(const ComponentType& type) {
-  Component& component = *_components.emplace_back(type.make());
+  Component& component = _components.Append(type.make());
   component._node = this;
   component._type = &type;
   return component;
 }
 
-Node::List& Node::Siblings() const { return _parent ? _parent->_children : TheScene()._roots; }
+OwnedList<Node>& Node::Siblings() const { return _parent ? _parent->_children : TheScene()._roots; }
 
 std::unique_ptr<Node> Node::Detach() {
-  std::unique_ptr<Node> self = Take(Siblings(), this);
+  std::unique_ptr<Node> self = Siblings().Take(*this);
   _parent = nullptr;
-  MarkMoved();
+  _moved = true;
   return self;
 }
 
@@ -193,7 +177,7 @@ Node& Node::Place(std::unique_ptr<Node> node, Node* parent) {
   if (!node->_inScene) enterScene(enterScene, *node);
   if (parent) return parent->Attach(std::move(node));
   if (node->_rect) node->_rect->Refresh();
-  return *TheScene()._roots.emplace_back(std::move(node));
+  return TheScene()._roots.Append(std::move(node));
 }
 
 void Node::RefreshActivity() {
@@ -244,19 +228,13 @@ void Node::RetireSubtree() {
 
 std::unique_ptr<Component> Node::RemoveComponent(Component& component) {
   component.Retire();
-  return Take(_components, &component);
+  return _components.Take(component);
 }
 
-void Node::MarkMoved() {
-  _moved = true;
-  for (const auto& child : _children) {
-    if (!child->_moved) child->MarkMoved();
-  }
-}
-
+// The parent's is up to date.
 void Node::UpdateWorld() const {
   static constexpr Affine kWorld;
-  const Affine& parent = _parent ? _parent->ToWorld() : kWorld;
+  const Affine& parent = _parent ? _parent->_toWorld : kWorld;
   if (_localRotation == kNoRotation) {
     _toWorld.x = parent.x * _localScale.x;
     _toWorld.y = parent.y * _localScale.y;
@@ -267,6 +245,8 @@ void Node::UpdateWorld() const {
     _toWorld.z = parent.Direction(_localRotation * Vec3(0, 0, _localScale.z));
   }
   _toWorld.origin = parent.Point(_localPosition);
+  _parentEdition = _parent ? _parent->_worldEdition : 0;
+  ++_worldEdition;
   _moved = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,32 +11,13 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "engine/scene/owned_list.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
 
 // What stays as it is when a node gets another parent.
 enum class Keep { LocalPlacement, WorldPlacement };
-
-// Walks a list of owned things by index, so that the list may grow or shrink meanwhile.
-template <class T>
-class OwnedRange {
- public:
-  using List = std::vector<std::unique_ptr<T>>;
-  struct End {};
-
-  explicit OwnedRange(const List& list) : _list(&list) {}
-
-  OwnedRange begin() const { return *this; }
-  End end() const { return {}; }
-  T& operator*() const { return *(*_list)[_index]; }
-  void operator++() { ++_index; }
-  bool operator==(End) const { return _index >= _list->size(); }
-
- private:
-  const List* _list;
-  std::size_t _index = 0;
-};
 
 // An object of the scene: a name, a place among other nodes, a transform, and the components that give it behaviour.
 // The scene owns the root nodes, and a node owns its children and components.
@@ -70,7 +52,7 @@ class Node final : public Object {
   bool IsWithin(const Node& ancestor) const;
   void SetParent(Node* parent, Keep keep = Keep::LocalPlacement);
   OwnedRange<Node> Children() const { return OwnedRange(_children); }
-  int ChildCount() const { return static_cast<int>(_children.size()); }
+  int ChildCount() const { return _children.Count(); }
   Node& Child(int index) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -134,7 +116,8 @@ class Node final : public Object {
 
   // The transform in the world. An axis with a scale of 0 maps everything back to 0.
   const Affine& ToWorld() const {
-    if (_moved) UpdateWorld();
+    if (_parent) _parent->ToWorld();
+    if (_moved || (_parent && _parent->_worldEdition != _parentEdition)) UpdateWorld();
     return _toWorld;
   }
   Vec3 Position() const { return ToWorld().origin; }
@@ -150,11 +133,10 @@ class Node final : public Object {
   RectTransform& GetRect();
 
  private:
+  friend class OwnedList<Node>;
   friend class PrototypeBuilder;
   friend class RectTransform;
   friend class Scene;
-
-  using List = std::vector<std::unique_ptr<Node>>;
 
   explicit Node(std::string name) : name(std::move(name)) {}
 
@@ -164,7 +146,7 @@ class Node final : public Object {
   std::unique_ptr<Node> Clone() const;
 
   // Who owns the node.
-  List& Siblings() const;
+  OwnedList<Node>& Siblings() const;
   std::unique_ptr<Node> Detach();
   static Node& Place(std::unique_ptr<Node> node, Node* parent);
 
@@ -182,16 +164,18 @@ class Node final : public Object {
   template <class Value>
   void SetLocal(Value& field, Value value) {
     field = value;
-    if (!_moved) MarkMoved();
+    _moved = true;
   }
-  void MarkMoved();
   void UpdateWorld() const;
   void RequireInScene() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
-  // What every frame touches comes first.
+  // What every frame touches comes first. A move does not visit the descendants, most of which nobody will ask about:
+  // each finds out for itself that its parent's world transform is no longer the edition that it built on.
   Node* _parent = nullptr;
-  mutable bool _moved = true;  // The world transform is stale; if so, so are those of all descendants.
+  mutable std::uint32_t _worldEdition = 0;
+  mutable std::uint32_t _parentEdition = 0;
+  mutable bool _moved = true;  // Its own placement or its parent is new.
   bool _activeSelf = true;
   bool _active = false;
   bool _inScene = false;  // False for a template's nodes and for destroyed ones.
@@ -201,8 +185,9 @@ class Node final : public Object {
   Quat _localRotation = kNoRotation;
   Vec3 _localScale{1, 1, 1};
   mutable Affine _toWorld;
-  List _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  OwnedList<Node> _children;
+  OwnedList<Component> _components;
+  int _place = 0;  // Among its siblings.
   std::unique_ptr<RectTransform> _rect;
 
  public:
@@ -212,7 +197,7 @@ class Node final : public Object {
 
 template <class T>
 T* Node::Find() const {
-  for (const auto& component : _components) {
+  for (const auto& component : _components.Items()) {
     if constexpr (std::is_final_v<T>) {
       if (component->_type == &kComponentType<T>) return static_cast<T*>(component.get());
     } else if (T* found = dynamic_cast<T*>(component.get())) {

@@ -57,7 +57,7 @@ void Scene::EndFrame() {
 }
 
 void Scene::Clear() {
-  while (!_roots.empty()) {
+  while (_roots.Count() > 0) {
     for (Node& root : Roots()) root.Destroy();
     DestroyDoomed();
   }

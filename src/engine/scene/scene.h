@@ -53,7 +53,7 @@ class Scene {
   void Swap();
 
   std::string _name;
-  Node::List _roots;
+  OwnedList<Node> _roots;
 
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;

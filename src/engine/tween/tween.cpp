@@ -5,6 +5,7 @@
 #include <glm/ext/quaternion_common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -175,6 +176,10 @@ void Tweens::KillAllOf(Owner target) {
 void Tweens::Advance(float seconds) {
   // Tweens that callbacks start or resume take their first step in the next frame.
   for (std::size_t i = 0, count = _playing.size(); i < count; ++i) {
+    if (i + 2 * kPrefetchTurns < count) {
+      Prefetch(_playing[i + 2 * kPrefetchTurns]);
+      Prefetch(_playing[i + kPrefetchTurns]->_target.get());
+    }
     if (_playing[i]->_playing) _playing[i]->Advance(seconds);
   }
   std::erase_if(_playing, [](Tween* tween) { return !(tween->_listed = tween->_playing); });

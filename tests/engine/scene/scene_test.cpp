@@ -187,6 +187,35 @@ TEST_F(SceneTest, TransformsComposeAndAFlatScaleHasAFiniteInverse) {
   EXPECT_THROW(parent.SetParent(&Node::Create("below", &parent)), std::invalid_argument);
 }
 
+TEST_F(SceneTest, AMoveReachesEveryDescendantWhicheverIsAskedFirst) {
+  Node& top =
+      Build(R"({"children": [{"name": "a", "children": [{"name": "leaf"}]}, {"name": "b", "position": [0, 5]}]})");
+  Node& leaf = top.Get("a/leaf");
+  EXPECT_EQ(leaf.Position(), Vec3(0));
+  top.SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(top.Get("b").Position(), Vec3(1, 5, 0));
+  EXPECT_EQ(leaf.Position(), Vec3(1, 0, 0));
+  leaf.SetParent(&top.Get("b"));
+  EXPECT_EQ(leaf.Position(), Vec3(1, 5, 0));
+}
+
+TEST_F(SceneTest, SiblingsKeepTheirOrderAsOthersComeAndGo) {
+  Node& parent = Node::Create("parent");
+  std::vector<Node*> nodes;
+  for (const char* name : {"a", "b", "c", "d", "e"}) nodes.push_back(&Node::Create(name, &parent));
+  for (const int index : {0, 3, 1}) nodes[index]->SetParent(nullptr);
+  EXPECT_EQ(parent.ChildCount(), 2);
+  for (const int index : {3, 0}) nodes[index]->SetParent(&parent);
+  nodes[2]->DestroyNow();
+  EXPECT_EQ(nodes[3]->SiblingIndex(), 1);
+  nodes[0]->SetAsFirstSibling();
+  nodes[4]->SetParent(nullptr);
+
+  std::string names;
+  for (const Node& child : parent.Children()) names += child.name;
+  EXPECT_EQ(names, "ad");
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirParent) {
   Node& panel = Build(R"({"size": [200, 100], "children": [
       {"name": "corner", "anchor": "top-right", "position": [-10, -5], "size": [20, 20]},
