@@ -32,9 +32,12 @@ std::uint32_t TexelAt(const engine::Sprite& sprite, int x, int y) {
   const engine::Texture& sheet = *sprite.texture;
   const long column = std::lround(sprite.uv.min.x * static_cast<float>(sheet.Width())) + x;
   const long row = std::lround(sprite.uv.min.y * static_cast<float>(sheet.Height())) + y;
-  const engine::Bytes pixels = sheet.Pixels();
-  std::uint32_t texel = 0;
-  for (int part = 0; part < 4; ++part) texel = texel << 8 | pixels.at((row * sheet.Width() + column) * 4 + part);
+  uint32_t texel = 0;
+  sheet.ReadPixels(0, [&](const engine::PixelRect& area, engine::ByteView pixels) {
+    if (column < area.x || column >= area.x + area.width || row < area.y || row >= area.y + area.height) return;
+    const long index = (row - area.y) * area.width + column - area.x;
+    for (const uint8_t part : pixels.subspan(index * 4, 4)) texel = texel << 8 | part;
+  });
   return texel;
 }
 

@@ -17,7 +17,9 @@ class DrawTest : public EngineTest {
   engine::Sprite& MakeSprite(const std::string& name, int width, int height, engine::Bytes pixels = {}) {
     pixels.resize(static_cast<std::size_t>(width) * height * 4, 255);
     engine::Sprite& sprite = _sprites.emplace_back(name);
-    sprite.texture = _textures.emplace_back(name, width, height, [pixels] { return pixels; });
+    sprite.texture = _textures.emplace_back(name, width, height, [=](int, const engine::PixelSink& sink) {
+      sink({0, 0, width, height}, pixels);
+    });
     sprite.uv = {{0, 0}, {1, 1}};
     sprite.size = {width, height};
     return sprite;

@@ -14,11 +14,11 @@ using engine::EntryKind;
 
 constexpr int kLargestSharingPixels = 640 * 640;
 
-// Sprites with the same answer share sheets.
+// Sprites with the same answer share sheets. A sheet is decoded within the frame that first shows it, so it should hold
+// no more than what is used together.
 std::string SheetGroup(const AssetDraft& asset, const SpriteDraft& sprite) {
   const auto [width, height] = PatchSize(sprite.picture);
   if (width * height > kLargestSharingPixels) return fmt::format("{}:{}", asset.path, sprite.name);
-  if (asset.isFrameSet) return "frames";
   return asset.kind == EntryKind::Sprite ? "sprites" : asset.path;
 }
 

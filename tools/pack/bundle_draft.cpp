@@ -42,7 +42,6 @@ std::vector<AssetDraft> ReadDrawings(const SourceTree& tree, const std::string& 
     AssetDraft& asset = assets.emplace_back(AssetDraft{EntryKind::Atlas, drawing.name, file});
     if (drawing.isFrameSet) {
       if (atlasEnd != file.npos) throw SourceError(file, "a frame set cannot be inside an atlas");
-      asset.isFrameSet = true;
       for (Picture& frame : drawing.pictures) {
         asset.sprites.push_back({std::to_string(asset.sprites.size() + 1), std::move(frame)});
       }

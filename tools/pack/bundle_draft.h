@@ -22,7 +22,6 @@ struct AssetDraft {
   std::string
       data;  // What is stored, for all but sprites and atlases. A sound has its recipe here until it is rendered.
   std::vector<SpriteDraft> sprites;
-  bool isFrameSet = false;
 };
 
 struct BundleDraft {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/pixels.h"
 #include "engine/core/bytes.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -27,18 +28,19 @@ class Asset : public Object {
 // A picture for the display to draw from. Its pixels are made only when something asks for them, and are not kept.
 class Texture : public Asset {
  public:
-  // Four bytes a pixel (red, green, blue, straight alpha), row by row from the top.
-  using PixelSource = std::function<Bytes()>;
+  using PixelSource = std::function<void(int sinceRevision, const PixelSink&)>;
 
   Texture(std::string name, int width, int height, PixelSource pixels)
       : Asset(std::move(name)), _width(width), _height(height), _pixels(std::move(pixels)) {}
 
   int Width() const { return _width; }
   int Height() const { return _height; }
-  Bytes Pixels() const { return _pixels(); }
 
   // Counts the changes of a texture that is painted while the game runs, as the pages of glyphs are.
   int Revision() const { return _revision; }
+
+  // Hands over the pieces that have changed since a revision; since 0, that is all. Nothing is drawn from between them.
+  void ReadPixels(int sinceRevision, const PixelSink& sink) const { _pixels(sinceRevision, sink); }
 
  protected:
   void MarkChanged() { ++_revision; }

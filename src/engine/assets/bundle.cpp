@@ -102,8 +102,9 @@ std::unique_ptr<Asset> Bundle::Make(const BundleEntry& entry) {
     }
     case EntryKind::Sheet: {
       const SheetReader sheet(entry.data);
-      return std::make_unique<Texture>(name, sheet.Width(), sheet.Height(),
-                                       [sheet, keptAlive = _file] { return sheet.Pixels(); });
+      return std::make_unique<Texture>(
+          name, sheet.Width(), sheet.Height(),
+          [sheet, keptAlive = _file](int, const PixelSink& sink) { sheet.ReadPixels(sink); });
     }
     case EntryKind::Sound: {
       auto clip = std::make_unique<AudioClip>(name);

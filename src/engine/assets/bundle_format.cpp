@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 4;
 constexpr int kCompressionLevel = 9;  // Higher ones take several times as long to save a few per cent.
 
 }  // namespace
@@ -70,21 +69,15 @@ SheetReader::SheetReader(std::string_view data) {
   }
 }
 
-Bytes SheetReader::Pixels() const {
-  const std::size_t sheetRow = kBytesPerPixel * _width;
-  Bytes sheet(sheetRow * _height);
+void SheetReader::ReadPixels(const PixelSink& sink) const {
   Bytes patch;
   for (const auto& [area, compressed] : _patches) {
-    const std::size_t patchRow = kBytesPerPixel * area.width;
-    patch.resize(patchRow * area.height);
+    patch.resize(std::size_t{kBytesPerPixel} * area.width * area.height);
     if (ZSTD_decompress(patch.data(), patch.size(), compressed.data(), compressed.size()) != patch.size()) {
       throw ArchiveError("a patch's pixels are damaged");
     }
-    for (int row = 0; row < area.height; ++row) {
-      std::copy_n(&patch[row * patchRow], patchRow, &sheet[(area.y + row) * sheetRow + area.x * kBytesPerPixel]);
-    }
+    sink(area, patch);
   }
-  return sheet;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/pixels.h"
 #include "engine/core/bytes.h"
 
 // What is inside a bundle's seal, for the packer that writes it and the game that reads it: a list of entries, each of
@@ -33,14 +34,6 @@ struct BundleEntry {
 std::string WriteEntries(std::span<const BundleEntry> entries);
 std::vector<BundleEntry> ReadEntries(std::string_view content);
 
-// In pixels of a sheet, from its upper left corner.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
 struct SpriteRecord {
   std::string name;
   std::string sheet;  // The path of its sheet's entry.
@@ -60,7 +53,6 @@ struct Patch {
   std::string_view compressedPixels;
 };
 
-// Pixels are in the form of a Texture's.
 std::string CompressPixels(ByteView pixels);
 std::string WritePatches(std::span<const Patch> patches);
 
@@ -71,7 +63,7 @@ class SheetReader {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
-  Bytes Pixels() const;
+  void ReadPixels(const PixelSink& sink) const;
 
  private:
   std::vector<Patch> _patches;

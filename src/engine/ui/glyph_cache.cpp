@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/core/service.h"
 #include "engine/ui/text_layout.h"
@@ -44,7 +45,7 @@ GlyphBitmap Spread(const GlyphBitmap& glyph, float radius) {
 // A texture that fills up with glyphs, row by row.
 class GlyphCache::Page final : public Texture {
  public:
-  Page() : Texture("glyphs", kPageSize, kPageSize, [this] { return WhitePixels(); }) {}
+  Page() : Texture("glyphs", kPageSize, kPageSize, std::bind_front(&Page::ReadChangedRows, this)) {}
 
   // The bitmap's piece of the texture; nothing when the page is full.
   std::optional<Rect> Insert(const GlyphBitmap& bitmap) {
@@ -56,6 +57,7 @@ class GlyphCache::Page final : public Texture {
     for (int y = 0; y < bitmap.height; ++y) {
       std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width, &_coverage[(_rowTop + y) * kPageSize + _x]);
     }
+    _changedRowTops.push_back(_rowTop);
     MarkChanged();
     const Vec2 corner(_x, _rowTop);
     _x += bitmap.width;
@@ -64,13 +66,17 @@ class GlyphCache::Page final : public Texture {
   }
 
  private:
-  Bytes WhitePixels() const {
-    Bytes pixels(_coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < _coverage.size(); ++i) pixels[i * 4 + 3] = _coverage[i];
-    return pixels;
+  void ReadChangedRows(int sinceRevision, const PixelSink& sink) const {
+    const int top = _changedRowTops.at(sinceRevision);
+    const int height = std::min(_rowBottom + 1, kPageSize) - top;  // Filtering reads a little below a glyph.
+    const std::span coverage(&_coverage[top * kPageSize], height * kPageSize);
+    Bytes pixels(coverage.size() * kBytesPerPixel, 255);
+    for (std::size_t i = 0; i < coverage.size(); ++i) pixels[i * kBytesPerPixel + 3] = coverage[i];
+    sink({0, top, kPageSize, height}, pixels);
   }
 
   Bytes _coverage = Bytes(kPageSize * kPageSize);
+  std::vector<int> _changedRowTops;  // By the revision before the change.
   int _x = 0;
   int _rowTop = 0;
   int _rowBottom = 0;

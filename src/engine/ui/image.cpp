@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/quad_writer.h"
+#include "engine/draw/screen.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,13 @@ Rect FitInto(const Rect& room, Vec2 shape, Vec2 pivot) {
   const Vec2 size = shape * std::min(scales.x, scales.y);
   const Vec2 min = room.min + (room.Size() - size) * pivot;
   return {min, min + size};
+}
+
+bool CoversScreen(const Placement& placement, const Rect& extent) {
+  constexpr float kRoundingError = 0.01f;  // Screen units.
+  const Rect screen = Screen::Bounds();
+  const bool isUpright = placement.x.y == 0 && placement.y.x == 0;
+  return isUpright && extent.Contains(screen.min + kRoundingError) && extent.Contains(screen.max - kRoundingError);
 }
 
 void DrawFilled(QuadWriter& writer, const Rect& box, const Rect& uv, Image::Fill fill, float share) {
@@ -50,8 +58,13 @@ void Image::Draw(DrawList& list, const Placement& placement, const Rect& clip, f
   const Rect uv = shown ? shown->uv : Rect{};
   if (shown && preserveAspect && mode != Mode::Sliced) box = FitInto(box, shown->size, GetRect().Pivot());
 
+  // What lies under an opaque page is not drawn, and so its sheets need not be decoded yet.
+  const Color shade = color * tint * kWhite.WithAlpha(alpha);
+  const bool isSolid = !shown && mode != Mode::Filled && shade.a >= 1;
+  if (isSolid && CoversScreen(placement, Intersection(extent, clip))) list.Clear();
+
   Batch& batch = list.BatchFor(shown ? shown->texture.get() : nullptr, clip, extent);
-  QuadWriter writer(batch, placement, PackedColor::From(color * tint * kWhite.WithAlpha(alpha)));
+  QuadWriter writer(batch, placement, PackedColor::From(shade));
   if (mode == Mode::Filled) {
     DrawFilled(writer, box, uv, fill, std::min(fillAmount, 1.f));
   } else if (mode == Mode::Sliced && shown) {

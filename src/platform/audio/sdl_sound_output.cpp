@@ -16,8 +16,11 @@
 namespace platform {
 namespace {
 
+// The mixer works in the clips' own format, whatever the device's is. SDL then converts the mix as it plays, on its own
+// thread, and no frame waits for a whole clip to be resampled.
 constexpr int kSampleRate = 44'100;
-constexpr int kSpeakers = 2;
+constexpr int kSpeakers = 1;
+constexpr int kNoFormatChanges = 0;
 constexpr int kBufferFrames = 1024;  // 23 ms.
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
@@ -26,7 +29,8 @@ class SdlSoundOutput final : public engine::SoundOutput {
  public:
   SdlSoundOutput() {
     _hasSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    _hasDevice = _hasSubsystem && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames) == 0;
+    _hasDevice = _hasSubsystem && Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames,
+                                                      nullptr, kNoFormatChanges) == 0;
     if (_hasDevice) {
       Mix_AllocateChannels(VoiceTable::kChannels);
     } else {
@@ -68,7 +72,7 @@ class SdlSoundOutput final : public engine::SoundOutput {
     Chunk chunk;  // Null when the clip cannot be decoded.
   };
 
-  // The clip in the device's format, converted on its first use.
+  // The clip as the mixer takes it, made on its first use.
   Mix_Chunk* ChunkOf(const engine::AudioClip& clip) {
     const auto known = std::ranges::find(_decoded, &clip, [](const Decoded& each) { return each.clip.get(); });
     if (known != _decoded.end()) return known->chunk.get();

@@ -3,24 +3,23 @@
 #include <unordered_map>
 
 #include "engine/assets/asset.h"
+#include "engine/core/log.h"
 
 namespace platform {
-
-// A texture's pixels, ready for linear filtering: clear pixels have taken the colour of their visible neighbours, which
-// keeps dark fringes from the edges of sprites.
-engine::Bytes FilterablePixels(const engine::Texture& texture);
 
 // A display's own copy of each texture that it draws from.
 template <class Copy>
 class TextureCache {
  public:
-  // `update` fills the copy on first use and whenever the texture has changed.
+  // `update` puts a piece into the copy: every piece on first use, and later those that have changed. A texture that
+  // cannot be had is reported once.
   template <class Update>
   Copy& Get(const engine::Texture& texture, Update update) {
     Entry& entry = _entries[&texture];
     if (entry.texture && entry.revision == texture.Revision()) return entry.copy;
-    if (!entry.texture) entry.copy = {};  // That of an earlier texture at the same address.
-    update(entry.copy);
+    if (!entry.texture) entry = {};  // That of an earlier texture at the same address.
+    const auto sink = [&](const engine::PixelRect& area, engine::ByteView pixels) { update(entry.copy, area, pixels); };
+    engine::RunGuarded([&] { texture.ReadPixels(entry.revision, sink); });
     entry.texture = texture;
     entry.revision = texture.Revision();
     return entry.copy;

@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "engine/core/log.h"
 #include "engine/core/owned.h"
 #include "engine/draw/draw_list.h"
 #include "engine/loop/application.h"
@@ -46,7 +45,8 @@ class Video {
 
 struct WindowDisplay::State {
   void FollowWishes();
-  void Upload(const engine::Texture& texture, TextureHandle& copy) const;
+  void Upload(const engine::Texture& texture, const engine::PixelRect& area, engine::ByteView pixels,
+              TextureHandle& copy) const;
   void Draw(const engine::Batch& batch, const PixelGrid& grid);
   void Add(const engine::Quad& quad, const PixelGrid& grid);
   void AddInPieces(const engine::Quad& quad, const PixelGrid& grid);
@@ -120,13 +120,14 @@ void WindowDisplay::State::FollowWishes() {
   app.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-void WindowDisplay::State::Upload(const engine::Texture& texture, TextureHandle& copy) const {
-  const engine::Bytes pixels = FilterablePixels(texture);
+void WindowDisplay::State::Upload(const engine::Texture& texture, const engine::PixelRect& area,
+                                  engine::ByteView pixels, TextureHandle& copy) const {
+  const SDL_Rect piece{area.x, area.y, area.width, area.height};
   if (!copy) {
     copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
                                  texture.Height()));
   }
-  if (!copy || SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), texture.Width() * 4) != 0) {
+  if (!copy || SDL_UpdateTexture(copy.get(), &piece, pixels.data(), area.width * engine::kBytesPerPixel) != 0) {
     throw engine::DisplayError(fmt::format("cannot show the texture \"{}\": {}", texture.Name(), SDL_GetError()));
   }
   SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
@@ -138,10 +139,11 @@ void WindowDisplay::State::Draw(const engine::Batch& batch, const PixelGrid& gri
   const SDL_Rect clip{begin.x, begin.y, end.x - begin.x, end.y - begin.y};
   if (batch.quads.empty() || SDL_RectEmpty(&clip)) return;
 
-  // A texture that cannot be had is reported once, and what needs it is left out.
   SDL_Texture* copy = nullptr;
   if (const engine::Texture* texture = batch.texture.get()) {
-    const auto upload = [&](TextureHandle& handle) { engine::RunGuarded([&] { Upload(*texture, handle); }); };
+    const auto upload = [&](TextureHandle& handle, const engine::PixelRect& area, engine::ByteView pixels) {
+      Upload(*texture, area, pixels, handle);
+    };
     copy = textures.Get(*texture, upload).get();
     if (!copy) return;
   }

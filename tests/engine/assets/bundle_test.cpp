@@ -75,7 +75,10 @@ TEST_F(BundleTest, UnloadingKeepsOrDestroysWhatWasLoaded) {
     EXPECT_EQ(Service<AssetSource>().FindAsset("etc_p/Icons"), nullptr);
     ASSERT_EQ(!sprite, destroyLoaded);
     if (sprite) {
-      EXPECT_EQ(sprite->texture->Pixels(), kPixels);
+      Bytes read;
+      sprite->texture->ReadPixels(
+          0, [&read](const PixelRect&, ByteView piece) { read.assign(piece.begin(), piece.end()); });
+      EXPECT_EQ(read, kPixels);
     }
   }
 }

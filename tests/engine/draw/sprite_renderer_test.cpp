@@ -72,7 +72,8 @@ TEST_F(SpriteRendererTest, WorldCanvasesAreSortedAmongTheSpritesAndShareABatch) 
   Show(a, {0, 0}, {SortingLayer::Parallax}, 3);
   Node& enemy = Show(a, {0, 0}, {SortingLayer::Enemies}, 1).GetNode();
   for (int i = 0; i < 2; ++i) {
-    Build(R"({"Canvas": {"mode": "World", "layer": "Numbers"}, "Image": {"color": "#020000"}})", &enemy);
+    Build(R"({"size": [1, 1], "Canvas": {"mode": "World", "layer": "Numbers"}, "Image": {"color": "#020000"}})",
+          &enemy);
   }
   Build(R"({"Image": {"color": "#040000"}})", &canvas).Get<Image>().sprite = b;
   EXPECT_THAT(DrawMarks(), ElementsAre(ElementsAre(1), ElementsAre(2, 2), ElementsAre(3), ElementsAre(4)));

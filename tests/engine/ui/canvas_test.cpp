@@ -80,6 +80,21 @@ TEST_F(CanvasTest, ANestedCanvasCanJumpTheOrderAndIsHiddenWithAnyCanvasAboveIt) 
   EXPECT_EQ(Draw()[0].quads.size(), 1u);
 }
 
+TEST_F(CanvasTest, OnlyAnOpaquePageOverTheWholeScreenDropsWhatIsUnderIt) {
+  Build(R"({"size": [50, 50], "Image": {}})", &canvas).Get<Image>().sprite = MakeSprite("under", 1, 1);
+  const std::pair<const char*, std::size_t> kCases[] = {
+      {R"({"anchor": "fill", "Image": {}})", 1},
+      {R"({"anchor": "fill", "Image": {"color": "#FFFFFFF0"}})", 2},
+      {R"({"anchor": "fill", "Image": {"mode": "Filled", "fillAmount": 0.5}})", 2},
+      {R"({"anchor": "fill", "rotation": 20, "Image": {}})", 2},
+      {R"({"size": [1270, 720], "Image": {}})", 2}};
+  for (const auto& [text, batches] : kCases) {
+    Node& page = Build(text, &canvas);
+    EXPECT_EQ(Draw().size(), batches) << text;
+    page.DestroyNow();
+  }
+}
+
 TEST_F(CanvasTest, RowsShareBatchesUnlessTheyOverlap) {
   Sprite& icon = MakeSprite("icon", 8, 8);
   const auto batchesOfRows = [&](int spacing) {

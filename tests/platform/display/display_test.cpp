@@ -55,10 +55,10 @@ TEST_F(DisplayTest, BlendsEachPixelOnceWithinItsClipAtAnySize) {
   for (int x = 0; x < 200; ++x) ASSERT_EQ(picture.At(x, 1400), kHalfRed) << "a seam at " << x;
 }
 
-TEST_F(DisplayTest, SpritesStandUprightAndFilterWithoutDarkFringes) {
+TEST_F(DisplayTest, SpritesStandUprightAndAreFiltered) {
   Build(R"({"anchor": "fill", "Image": {}})", &canvas);
   auto& image = Build(R"({"size": [100, 100], "Image": {}})", &canvas).Get<Image>();
-  image.sprite = MakeSprite("red over clear", 1, 2, {255, 0, 0, 255, 0, 0, 0, 0});
+  image.sprite = MakeSprite("red over clear", 1, 2, {255, 0, 0, 255, 255, 0, 0, 0});
   const Picture picture = Shoot();
   EXPECT_EQ(picture.At(640, 320), kRed);
   EXPECT_EQ(picture.At(640, 400), kWhite);
