@@ -1,18 +1,11 @@
 #include <atomic>
-#include <chrono>
 #include <csignal>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "app/start_up.h"
+#include "app/windowed_game.h"
 #include "engine/loop/application.h"
-#include "engine/loop/engine.h"
-#include "platform/audio/sdl_sound_output.h"
-#include "platform/display/window_display.h"
-#include "platform/input/sdl_input.h"
-#include "platform/system/system_clock.h"
 
 namespace {
 
@@ -24,32 +17,9 @@ void HandleSignals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-// Holds the loop to the display's rate when showing a frame does not wait for it.
-class FramePacer {
- public:
-  void AwaitNextFrame(const engine::Display& display) {
-    const auto now = Clock::now();
-    const auto period = Clock::duration(std::chrono::seconds(1)) / display.RefreshRate();
-    // A late frame is not made up for.
-    _nextFrame = display.WaitsForRefresh() ? now : std::max(_nextFrame + period, now);
-    std::this_thread::sleep_until(_nextFrame);
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-
-  Clock::time_point _nextFrame = Clock::now();
-};
-
 void Play(const app::Options& options) {
-  engine::Engine game(std::make_unique<platform::SystemClock>());
-  app::ProvideServices(options);
-  const auto& display = engine::Provide<engine::Display>(std::make_unique<platform::WindowDisplay>());
-  engine::Provide<engine::InputDevice>(std::make_unique<platform::SdlInput>());
-  engine::Provide<engine::SoundOutput>(platform::OpenSoundOutput());
-  app::LoadFirstScene();
-
-  for (FramePacer pacer; !interrupted && !engine::App().quitRequested; pacer.AwaitNextFrame(display)) game.RunFrame();
+  app::WindowedGame game(options);
+  for (; !interrupted && !engine::App().quitRequested; game.AwaitNextFrame()) game.RunFrame();
   if (!engine::App().failure.empty()) throw std::runtime_error(engine::App().failure);
 }
 

@@ -10,6 +10,7 @@
 #include "playtest/run_setup.h"
 #include "playtest/script.h"
 #include "playtest/tables_json.h"
+#include "playtest/window.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ void AddCrowdVerb(CLI::App& line, const playtest::Setup& setup, playtest::CrowdP
       ->capture_default_str();
   crowd->add_option("--shot", plan.shot, "Write the last frame as PNG")->type_name("FILE");
   crowd->callback([&] { std::cout << playtest::MeasureCrowd(setup, plan).Json() << '\n'; });
+}
+
+void AddWindowVerb(CLI::App& line, const playtest::Setup& setup, double& seconds) {
+  CLI::App* window = line.add_subcommand("window", "Time the start, the menu and a run in the real window");
+  window->add_option("--seconds", seconds, "How long the menu and the run are each timed")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  window->callback([&] { std::cout << playtest::MeasureWindow(setup, seconds).Json() << '\n'; });
 }
 
 // The game's end counts too, so the faults are read when it is gone.
@@ -101,6 +110,9 @@ int main(int argc, char** argv) {
 
   playtest::CrowdPlan crowdPlan;
   AddCrowdVerb(line, setup, crowdPlan);
+
+  double windowSeconds = 5;
+  AddWindowVerb(line, setup, windowSeconds);
 
   std::signal(SIGPIPE, SIG_IGN);
   try {
