@@ -97,6 +97,29 @@ TEST_F(EnemiesTest, DefenceComesOffEachHitAndAnEnemyLivesOnAtZero) {
   EXPECT_THAT(PlaceOf(world->Get("ItemRoot/4-3")), IsNear(300, 0, 0.1));
 }
 
+TEST_F(EnemiesTest, InACrowdOnlyTheLastWoundedShowTheirBars) {
+  std::vector<EnemyStatusInfo*> crowd;
+  const auto wound = [](EnemyStatusInfo* enemy) { enemy->DeductHpAnim(1); };
+  const auto showsBar = [](EnemyStatusInfo* enemy) { return enemy->GetNode().Get("Head").IsActive(); };
+  while (crowd.size() < EnemyStatusInfo::kMostWoundBars + 2) crowd.push_back(&Spawn(dummy, {300, 0}));
+  std::ranges::for_each(crowd | std::views::take(EnemyStatusInfo::kMostWoundBars), wound);
+
+  wound(crowd[0]);
+  wound(crowd.back());
+  EXPECT_TRUE(showsBar(crowd[0]));
+  EXPECT_FALSE(showsBar(crowd[1]));
+  EXPECT_TRUE(showsBar(crowd.back()));
+
+  // The dead and the destroyed give their places up.
+  crowd[0]->DeductHp(crowd[0]->Hp() + 1);
+  crowd.back()->GetNode().DestroyNow();
+  crowd.pop_back();
+  wound(crowd[1]);
+  wound(crowd.back());
+  EXPECT_EQ(std::ranges::count_if(crowd, showsBar), EnemyStatusInfo::kMostWoundBars);
+  EXPECT_TRUE(showsBar(crowd[2]));
+}
+
 TEST_F(EnemiesTest, DeathsAreHeardEveryTwoSecondsAndRareDropsAlways) {
   dummy.Dropweight1 = 1000;
   for (const char* drop : {"4#1", "10#1", "10#1", "4#1"}) {

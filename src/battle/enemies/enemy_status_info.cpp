@@ -32,8 +32,8 @@ void EnemyStatusInfo::InitInfo(const PlanTable::Monster& monster, MonsterType ty
   _maxHp = _hp = EnemyRules::Hp(monster, *GlobalConfig::Level);
   _def = EnemyRules::Def(monster, *GlobalConfig::Level);
 
+  HideWoundBar();
   _bloodSR->size.x = _bloodEnd = _bloodMax;
-  _head->SetActive(_showsFullBar);
   SetRunning(FramePass::Update, false);
 
   _enemyMotor->StartMove(*setting.playerInfo, *setting.recycleTf);
@@ -48,7 +48,7 @@ float EnemyStatusInfo::DeductHpAnim(float dmg) {
   if (dmg < 0 || _hp < 0) return 0;
 
   _bloodEnd = std::max(_hp - dmg, 0.f) * _bloodMax / _maxHp;
-  _head->SetActive(true);
+  if (!_showsFullBar) ShowWoundBar();
   SetRunning(FramePass::Update, true);
   if (dmg >= 1) PlayHitText(fmt::format("-{}", static_cast<int>(dmg)));
   return dmg;
@@ -77,6 +77,23 @@ void EnemyStatusInfo::Update(float seconds) {
   const float left = _bloodEnd - width;
   width += left * seconds * kBarRate;
   if (left * left <= kBarRestsWithinSquared) SetRunning(FramePass::Update, false);
+}
+
+void EnemyStatusInfo::ShowWoundBar() {
+  auto& bars = engine::Service<WoundBars>();
+  if (_woundBar) return bars.splice(bars.end(), bars, *_woundBar);
+  if (!IsLive()) return;
+  if (bars.size() == kMostWoundBars) bars.front()->HideWoundBar();
+  _woundBar = bars.insert(bars.end(), this);
+  _head->SetActive(true);
+}
+
+void EnemyStatusInfo::HideWoundBar() {
+  if (!_woundBar) return;
+  engine::Service<WoundBars>().erase(*std::exchange(_woundBar, std::nullopt));
+  _bloodSR->size.x = _bloodEnd;
+  SetRunning(FramePass::Update, false);
+  _head->SetActive(false);
 }
 
 void EnemyStatusInfo::Die() {

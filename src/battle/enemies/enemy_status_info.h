@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+#include <optional>
 #include <string_view>
 
 #include "battle/enemies/enemy_setting.h"
@@ -14,6 +16,9 @@ class EnemyMotor;
 // It lives on at exactly 0 hit points. A template that hides "Head" shows the bar from the first wound on.
 class EnemyStatusInfo final : public engine::Component {
  public:
+  // More such bars than this would be one red smear, so only the last wounded have theirs.
+  static constexpr std::size_t kMostWoundBars = 256;
+
   // Starts a new life of a pooled enemy, which keeps nothing of the last.
   void InitInfo(const PlanTable::Monster& monster, MonsterType type, const EnemySetting& setting);
 
@@ -31,8 +36,14 @@ class EnemyStatusInfo final : public engine::Component {
   void PlayHitText(std::string_view line);
 
  private:
+  // The enemies that show a bar for a wound, from the oldest wound to the newest.
+  struct WoundBars : std::list<EnemyStatusInfo*> {};
+
   void OnCreate() override;
+  void OnDisable() override { HideWoundBar(); }
   void Update(float seconds) override;
+  void ShowWoundBar();
+  void HideWoundBar();
   void Die();
 
   const PlanTable::Monster* _monster = nullptr;
@@ -47,6 +58,7 @@ class EnemyStatusInfo final : public engine::Component {
   engine::Ref<engine::Node> _head;
   engine::Ref<engine::SpriteRenderer> _bloodSR;
   bool _showsFullBar = false;
+  std::optional<WoundBars::iterator> _woundBar;
   float _bloodMax = 0;  // The bar's full width.
   float _bloodEnd = 0;  // The width that it eases to.
 };
