@@ -4,6 +4,7 @@
 #include "battle/enemies/enemy_motor.h"
 #include "battle/enemies/enemy_spawn.h"
 #include "battle/enemies/enemy_status_info.h"
+#include "battle/enemies/hit_mark.h"
 #include "battle/enemies/hit_text.h"
 #include "battle/enemies/monster_weapon_motor.h"
 #include "battle/hero/player_get_goods.h"
@@ -34,6 +35,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<EnemyMotor>("EnemyMotor");
   registry.Add<EnemySpawn>("EnemySpawn");
   registry.Add<EnemyStatusInfo>("EnemyStatusInfo");
+  registry.Add<HitMark>("HitMark");
   registry.Add<HitText>("HitText");
   registry.Add<MonsterWeaponMotor>("MonsterWeaponMotor");
 

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "battle/enemies/drops.h"
+#include "battle/enemies/hit_mark.h"
 #include "battle/enemies/monster_weapon_motor.h"
 #include "battle/run_sprites.h"
 #include "battle/weapons/skill_manager.h"
@@ -118,6 +119,22 @@ TEST_F(EnemiesTest, InACrowdOnlyTheLastWoundedShowTheirBars) {
   wound(crowd.back());
   EXPECT_EQ(std::ranges::count_if(crowd, showsBar), EnemyStatusInfo::kMostWoundBars);
   EXPECT_TRUE(showsBar(crowd[2]));
+}
+
+TEST_F(EnemiesTest, AHitThatGetsNoMarkStillLands) {
+  dummy.HP = 1000;
+  EnemyStatusInfo& enemy = Spawn(dummy, {300, 0});
+  PlanTable::SkillDetail weapon = *SkillManager::GetSkillDetail(WeaponRules::kBlizzard, 1);
+  weapon.BuffProbability = -1;
+  for (const int hits : {HitMark::kMostShown + 10, 5}) {
+    const float before = enemy.Hp();
+    for (int hit = 0; hit < hits; ++hit) enemy.GetNode().Get<EnemyMotor>().PlayAnim(weapon, 1);
+    int marks = 0;
+    for (Node& mark : enemy.GetNode().Get("Anim").Children()) marks += mark.Get<engine::SpriteRenderer>().IsLive();
+    EXPECT_EQ(marks, std::min(hits, HitMark::kMostShown));
+    game->Wait(2);
+    EXPECT_EQ(before - enemy.Hp(), hits);
+  }
 }
 
 TEST_F(EnemiesTest, DeathsAreHeardEveryTwoSecondsAndRareDropsAlways) {
