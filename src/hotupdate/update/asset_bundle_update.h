@@ -14,7 +14,8 @@ namespace ScriptBridge {
 
 // One run of the update. It compares the download server's manifest with the shipped and the stored one, and opens and
 // registers every bundle of the newest: from the cache, from the shipped folder or from the server. A step that fails
-// is tried again without limit. docs/updates.md has the decision as a table. The driver must outlive its tasks.
+// is tried again without limit, but for a bundle that nobody has in the version wanted, which is left to a download to
+// come or else put to the player. docs/updates.md has the decision as a table. The driver must outlive its tasks.
 class AssetBundleUpdate {
  public:
   using Manifest = ScriptBridge::UpdateManifest;
@@ -59,15 +60,21 @@ class AssetBundleUpdate {
   // The steps. What they take by reference belongs to the task that awaits them.
   engine::Task LoadConfig(std::string url, ErrorCallback onException, Manifest& result);
   engine::Task LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
-  engine::Task LoadCachePackage(const Manifest& stored, const Manifest& remote, Callbacks callbacks, bool& isWhole);
+  engine::Task LoadShippedPackage(Manifest manifest, Callbacks callbacks, bool isDownloadNext);
+  engine::Task LoadCachePackage(const Manifest& stored, Callbacks callbacks, bool& isLost);
   engine::Task LoadRemotePackage(const Manifest& remote, Callbacks callbacks);
   engine::Task LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                const Manifest& manifest);
-  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException);
+                                const Manifest& manifest, ErrorCallback onException, bool isDownloadNext);
+  engine::Task LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException, bool isDownloadNext);
+  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                               bool& isLost);
   engine::Task Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
 
   // Logs a failure, reports it, and waits until the step may be tried again.
   engine::Task AwaitRetry(std::string error, ErrorCallback onException);
+
+  // What the server has, once Start has fetched its manifest. Before that, it is asked for anything.
+  std::optional<Manifest> _remote;
 };
 
 }  // namespace ScriptBridge
