@@ -66,23 +66,23 @@ void AssetBundleUpdate::SetRemoteAddress(std::string_view remoteAddress) {
   RemoteAddress = fmt::format("http://{}", remoteAddress);
   RemoteAssetAddress = fmt::format("{}/{}", RemoteAddress, engine::TheDevice().application.platformName);
   RemoteAssetBundle = RemoteAssetAddress + "/AssetBundles/";
-  RemoteAssetBundleConfig = fmt::format("{}/{}", RemoteAssetAddress, Manifest::kFileName);
+  RemoteAssetBundleConfig = fmt::format("{}/{}", RemoteAssetAddress, UpdateManifest::kFileName);
 }
 
 void AssetBundleUpdate::SetLocalPath(std::string_view localFolder) {
-  UpdateManifest = fmt::format("{}/{}", localFolder, Manifest::kFileName);
+  LocalAssetBundleConfig = fmt::format("{}/{}", localFolder, UpdateManifest::kFileName);
 }
 
 Task AssetBundleUpdate::Start(Callbacks callbacks) {
-  Manifest remote;
+  UpdateManifest remote;
   Task fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, remote);
   co_await fetchRemote;
   _remote = remote;
-  Manifest local;
-  Task fetchLocal = LoadConfig(UpdateManifest, callbacks.onException, local);
+  UpdateManifest local;
+  Task fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, local);
   co_await fetchLocal;
 
-  std::optional<Manifest> stored = StoredManifest::Read();
+  std::optional<UpdateManifest> stored = StoredManifest::Read();
   if (stored && stored->Version < local.Version) {
     ClearCache();
   } else if (stored && stored->Version >= remote.Version) {
@@ -115,11 +115,11 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
   StoredManifest::Write(remote);
 }
 
-Task AssetBundleUpdate::LoadLocalPackage(Manifest manifest, Callbacks callbacks) {
+Task AssetBundleUpdate::LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks) {
   return LoadShippedPackage(std::move(manifest), std::move(callbacks), /*isDownloadNext=*/false);
 }
 
-Task AssetBundleUpdate::LoadShippedPackage(Manifest manifest, Callbacks callbacks, bool isDownloadNext) {
+Task AssetBundleUpdate::LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext) {
   BundleRef manifestBundle;
   Task open = LoadAssetBundleManifest(callbacks.onException, manifestBundle);
   co_await open;
@@ -133,7 +133,7 @@ Task AssetBundleUpdate::LoadShippedPackage(Manifest manifest, Callbacks callback
   co_await run;
 }
 
-AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Manifest& manifest,
+AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const UpdateManifest& manifest,
                                                                      const Callbacks& callbacks,
                                                                      OnHandle<UpdateItem, BundleRef> handler) {
   BundleQueue queue;
@@ -146,13 +146,13 @@ AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Manif
   return queue;
 }
 
-Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, Manifest& result) {
+Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
     Task fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
     co_await fetch;
     if (text.result) {
-      if (std::optional<Manifest> manifest = Manifest::Parse(*text.result)) {
+      if (std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result)) {
         result = std::move(*manifest);
         co_return;
       }
@@ -179,7 +179,7 @@ Task AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, Bundl
 // The server replaces what the cache has lost, if it still has that version. If it has not, the stored set is given up:
 // the bundles after the lost one are passed over, and neither progress nor completion is reported. That is also the end
 // of a set that was signed with another key.
-Task AssetBundleUpdate::LoadCachePackage(const Manifest& stored, Callbacks callbacks, bool& isLost) {
+Task AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   const Callbacks whileWhole{
       .onUpdate =
@@ -199,7 +199,7 @@ Task AssetBundleUpdate::LoadCachePackage(const Manifest& stored, Callbacks callb
   co_await run;
 }
 
-Task AssetBundleUpdate::LoadRemotePackage(const Manifest& remote, Callbacks callbacks) {
+Task AssetBundleUpdate::LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   BundleQueue queue = CreateFixedLoading(remote, callbacks, [&](UpdateItem item, OnBundle onBundle) {
     return Download(item, onBundle, callbacks.onException);
@@ -209,7 +209,8 @@ Task AssetBundleUpdate::LoadRemotePackage(const Manifest& remote, Callbacks call
 }
 
 Task AssetBundleUpdate::LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                         const Manifest& manifest, ErrorCallback onException, bool isDownloadNext) {
+                                         const UpdateManifest& manifest, ErrorCallback onException,
+                                         bool isDownloadNext) {
   for (const std::string& name : dependencies.AllDependencies(item.Name)) {
     Task load = LoadShippedBundle(manifest.Items.at(name), nullptr, onException, isDownloadNext);
     co_await load;

@@ -18,7 +18,6 @@ namespace ScriptBridge {
 // come or else put to the player. docs/updates.md has the decision as a table. The driver must outlive its tasks.
 class AssetBundleUpdate {
  public:
-  using Manifest = ScriptBridge::UpdateManifest;
   using ErrorCallback = std::function<void(const std::string& error)>;
 
   // Each may be empty.
@@ -35,7 +34,7 @@ class AssetBundleUpdate {
 
   // The whole update, and its phase that opens the shipped bundles.
   engine::Task Start(Callbacks callbacks);
-  engine::Task LoadLocalPackage(Manifest manifest, Callbacks callbacks);
+  engine::Task LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks);
 
   // The server: its root, this platform's folder in that, and there the folder of the bundles and the manifest.
   std::string RemoteAddress;
@@ -44,7 +43,7 @@ class AssetBundleUpdate {
   std::string RemoteAssetBundleConfig;
 
   // The shipped manifest.
-  std::string UpdateManifest;
+  std::string LocalAssetBundleConfig;
 
   // While this is set and gives false, a failed step waits.
   std::function<bool()> TryContinue;
@@ -54,17 +53,17 @@ class AssetBundleUpdate {
   using BundleQueue = FixedLoading<UpdateItem, BundleRef>;
   using OnBundle = std::function<void(BundleRef)>;
 
-  static BundleQueue CreateFixedLoading(const Manifest& manifest, const Callbacks& callbacks,
+  static BundleQueue CreateFixedLoading(const UpdateManifest& manifest, const Callbacks& callbacks,
                                         OnHandle<UpdateItem, BundleRef> handler);
 
   // The steps. What they take by reference belongs to the task that awaits them.
-  engine::Task LoadConfig(std::string url, ErrorCallback onException, Manifest& result);
+  engine::Task LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result);
   engine::Task LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
-  engine::Task LoadShippedPackage(Manifest manifest, Callbacks callbacks, bool isDownloadNext);
-  engine::Task LoadCachePackage(const Manifest& stored, Callbacks callbacks, bool& isLost);
-  engine::Task LoadRemotePackage(const Manifest& remote, Callbacks callbacks);
+  engine::Task LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext);
+  engine::Task LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost);
+  engine::Task LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks);
   engine::Task LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                const Manifest& manifest, ErrorCallback onException, bool isDownloadNext);
+                                const UpdateManifest& manifest, ErrorCallback onException, bool isDownloadNext);
   engine::Task LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException, bool isDownloadNext);
   engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
                                bool& isLost);
@@ -74,7 +73,7 @@ class AssetBundleUpdate {
   engine::Task AwaitRetry(std::string error, ErrorCallback onException);
 
   // What the server has, once Start has fetched its manifest. Before that, it is asked for anything.
-  std::optional<Manifest> _remote;
+  std::optional<UpdateManifest> _remote;
 };
 
 }  // namespace ScriptBridge
