@@ -13,6 +13,10 @@ namespace {
 
 using engine::Task;
 
+// Between the attempts that nobody is asked about: long enough not to flood a server that is down, short enough that
+// the start goes on soon after it is back.
+constexpr float kQuietRetrySeconds = 1;
+
 std::string ShippedBundles() { return engine::FileUrl(HUResources::AssetBundleFolder()); }
 
 // What a loader has reported.
@@ -42,16 +46,8 @@ Task TryBundle(std::string folder, UpdateItem item, std::function<void(engine::R
   if (onBundle) onBundle(outcome.result);
 }
 
-// For a cached bundle that cannot be had from anywhere else.
-Task TryCachedOnce(UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
-                   std::function<void()> onLost) {
-  BundleOutcome outcome;
-  Task attempt = TryBundle(AssetBundleLoader::GetCache(), item, onBundle, outcome);
-  co_await attempt;
-  if (outcome.result) co_return;
-  engine::LogError(outcome.error);
-  onLost();
-}
+// The job of a bundle that is passed over.
+Task Nothing() { co_return; }
 
 void ClearCache() {
   engine::BundleCache::Clear();
@@ -70,30 +66,31 @@ void AssetBundleUpdate::SetRemoteAddress(std::string_view remoteAddress) {
   RemoteAddress = fmt::format("http://{}", remoteAddress);
   RemoteAssetAddress = fmt::format("{}/{}", RemoteAddress, engine::TheDevice().application.platformName);
   RemoteAssetBundle = RemoteAssetAddress + "/AssetBundles/";
-  RemoteAssetBundleConfig = fmt::format("{}/{}", RemoteAssetAddress, Manifest::kFileName);
+  RemoteAssetBundleConfig = fmt::format("{}/{}", RemoteAssetAddress, UpdateManifest::kFileName);
 }
 
 void AssetBundleUpdate::SetLocalPath(std::string_view localFolder) {
-  UpdateManifest = fmt::format("{}/{}", localFolder, Manifest::kFileName);
+  LocalAssetBundleConfig = fmt::format("{}/{}", localFolder, UpdateManifest::kFileName);
 }
 
 Task AssetBundleUpdate::Start(Callbacks callbacks) {
-  Manifest remote;
+  UpdateManifest remote;
   Task fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, remote);
   co_await fetchRemote;
-  Manifest local;
-  Task fetchLocal = LoadConfig(UpdateManifest, callbacks.onException, local);
+  _remote = remote;
+  UpdateManifest local;
+  Task fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, local);
   co_await fetchLocal;
 
-  std::optional<Manifest> stored = StoredManifest::Read();
+  std::optional<UpdateManifest> stored = StoredManifest::Read();
   if (stored && stored->Version < local.Version) {
     ClearCache();
   } else if (stored && stored->Version >= remote.Version) {
     engine::LogInfo("Load From Cache");
-    bool isWhole = true;
-    Task cached = LoadCachePackage(*stored, remote, callbacks, isWhole);
+    bool isLost = false;
+    Task cached = LoadCachePackage(*stored, callbacks, isLost);
     co_await cached;
-    if (isWhole) co_return;
+    if (!isLost) co_return;
     ClearCache();
     stored.reset();
   }
@@ -108,7 +105,8 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
 
   if (!stored) {
     // Opening the shipped bundles caches them, so that only those which the server has changed are downloaded.
-    Task shipped = LoadLocalPackage(local, {.onUpdate = callbacks.onUpdate, .onException = callbacks.onException});
+    Task shipped = LoadShippedPackage(local, {.onUpdate = callbacks.onUpdate, .onException = callbacks.onException},
+                                      /*isDownloadNext=*/true);
     co_await shipped;
   }
   engine::LogInfo("Load From Remote");
@@ -117,7 +115,11 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
   StoredManifest::Write(remote);
 }
 
-Task AssetBundleUpdate::LoadLocalPackage(Manifest manifest, Callbacks callbacks) {
+Task AssetBundleUpdate::LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks) {
+  return LoadShippedPackage(std::move(manifest), std::move(callbacks), /*isDownloadNext=*/false);
+}
+
+Task AssetBundleUpdate::LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext) {
   BundleRef manifestBundle;
   Task open = LoadAssetBundleManifest(callbacks.onException, manifestBundle);
   co_await open;
@@ -125,13 +127,13 @@ Task AssetBundleUpdate::LoadLocalPackage(Manifest manifest, Callbacks callbacks)
 
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   BundleQueue queue = CreateFixedLoading(manifest, callbacks, [&](UpdateItem item, OnBundle onBundle) {
-    return LoadDependencies(item, onBundle, *dependencies, manifest);
+    return LoadDependencies(item, onBundle, *dependencies, manifest, callbacks.onException, isDownloadNext);
   });
   Task run = queue.Handle();
   co_await run;
 }
 
-AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Manifest& manifest,
+AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const UpdateManifest& manifest,
                                                                      const Callbacks& callbacks,
                                                                      OnHandle<UpdateItem, BundleRef> handler) {
   BundleQueue queue;
@@ -144,13 +146,13 @@ AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Manif
   return queue;
 }
 
-Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, Manifest& result) {
+Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
     Task fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
     co_await fetch;
     if (text.result) {
-      if (std::optional<Manifest> manifest = Manifest::Parse(*text.result)) {
+      if (std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result)) {
         result = std::move(*manifest);
         co_return;
       }
@@ -174,25 +176,30 @@ Task AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, Bundl
   }
 }
 
-// The server replaces what the cache has lost, if it still has that version. If it has not, no retry could ever
-// succeed, and the stored set is given up. That is also the end of a set that was signed with another key.
-Task AssetBundleUpdate::LoadCachePackage(const Manifest& stored, const Manifest& remote, Callbacks callbacks,
-                                         bool& isWhole) {
+// The server replaces what the cache has lost, if it still has that version. If it has not, the stored set is given up:
+// the bundles after the lost one are passed over, and neither progress nor completion is reported. That is also the end
+// of a set that was signed with another key.
+Task AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
-  BundleQueue queue;
-  const auto giveUp = [&] {
-    isWhole = false;
-    queue.Cancel();
+  const Callbacks whileWhole{
+      .onUpdate =
+          [&isLost, onUpdate = callbacks.onUpdate](const LoadingItem& progress) {
+            if (!isLost && onUpdate) onUpdate(progress);
+          },
+      .onComplete =
+          [&isLost, onComplete = callbacks.onComplete] {
+            if (!isLost && onComplete) onComplete();
+          },
   };
-  queue = CreateFixedLoading(stored, callbacks, [&](UpdateItem item, OnBundle onBundle) {
-    if (!remote.Lists(item)) return TryCachedOnce(item, onBundle, giveUp);
-    return LoadAssetBundle(AssetBundleLoader::GetCache(), item, onBundle, callbacks.onException);
+  const std::string cache = AssetBundleLoader::GetCache();
+  BundleQueue queue = CreateFixedLoading(stored, whileWhole, [&](UpdateItem item, OnBundle onBundle) {
+    return isLost ? Nothing() : LoadAssetBundle(cache, item, onBundle, callbacks.onException, isLost);
   });
   Task run = queue.Handle();
   co_await run;
 }
 
-Task AssetBundleUpdate::LoadRemotePackage(const Manifest& remote, Callbacks callbacks) {
+Task AssetBundleUpdate::LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   BundleQueue queue = CreateFixedLoading(remote, callbacks, [&](UpdateItem item, OnBundle onBundle) {
     return Download(item, onBundle, callbacks.onException);
@@ -201,20 +208,42 @@ Task AssetBundleUpdate::LoadRemotePackage(const Manifest& remote, Callbacks call
   co_await run;
 }
 
-// The player is never asked about a shipped bundle.
 Task AssetBundleUpdate::LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                         const Manifest& manifest) {
+                                         const UpdateManifest& manifest, ErrorCallback onException,
+                                         bool isDownloadNext) {
   for (const std::string& name : dependencies.AllDependencies(item.Name)) {
-    Task load = LoadAssetBundle(ShippedBundles(), manifest.Items.at(name), nullptr, nullptr);
+    Task load = LoadShippedBundle(manifest.Items.at(name), nullptr, onException, isDownloadNext);
     co_await load;
   }
-  Task load = LoadAssetBundle(ShippedBundles(), item, onBundle, nullptr);
+  Task load = LoadShippedBundle(item, onBundle, onException, isDownloadNext);
   co_await load;
 }
 
-// The first failure quietly turns to the server.
+// The player is not asked about a shipped bundle: the server quietly stands in for the shipped folder. Only one that
+// the server has not in that version either is another matter. With a download to come, it is left to that, which
+// brings the server's version; without one, no attempt can succeed, and the dialog at least lets the player quit.
+Task AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                                          bool isDownloadNext) {
+  while (true) {
+    bool isLost = false;
+    Task load = LoadAssetBundle(ShippedBundles(), item, onBundle, nullptr, isLost);
+    co_await load;
+    if (!isLost) co_return;
+    if (isDownloadNext) {
+      engine::LogInfo(fmt::format("{} is left to the download", item.Name));
+      co_return;
+    }
+    Task retry = AwaitRetry(
+        fmt::format("The bundle {} is lost, and the server has not its version {} either", item.Name, item.Hash),
+        onException);
+    co_await retry;
+  }
+}
+
+// A bundle of the shipped folder or of the cache. The first failure quietly turns to the server, if the server has that
+// version; if it has not, no attempt could succeed, and the bundle is given up as lost.
 Task AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle,
-                                        ErrorCallback onException) {
+                                        ErrorCallback onException, bool& isLost) {
   if (HUResources::Contains(item.Name)) {
     if (onBundle) onBundle(nullptr);
     co_return;
@@ -224,9 +253,17 @@ Task AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnB
     Task attempt = TryBundle(folder, item, onBundle, outcome);
     co_await attempt;
     if (outcome.result) co_return;
-    const bool wasRemote = std::exchange(folder, RemoteAssetBundle) == RemoteAssetBundle;
-    Task retry = AwaitRetry(outcome.error, wasRemote ? onException : nullptr);
-    co_await retry;
+    if (folder == RemoteAssetBundle) {
+      Task retry = AwaitRetry(outcome.error, onException);
+      co_await retry;
+      continue;
+    }
+    engine::LogError(outcome.error);
+    if (_remote && !_remote->Lists(item)) {
+      isLost = true;
+      co_return;
+    }
+    folder = RemoteAssetBundle;
   }
 }
 
@@ -242,13 +279,17 @@ Task AssetBundleUpdate::Download(UpdateItem item, OnBundle onBundle, ErrorCallba
   }
 }
 
-// At least a frame passes, so that a step which fails at once cannot hold up the game.
+// A failure that is put to the player waits for the gate. One that is not, or that has no gate to wait for, waits a
+// while, so that a step which fails at once neither spins nor floods the server.
 Task AssetBundleUpdate::AwaitRetry(std::string error, ErrorCallback onException) {
   engine::LogError(error);
   if (onException) onException(error);
-  do {
+  if (onException && TryContinue) {
     co_await engine::NextFrame();
-  } while (TryContinue && !TryContinue());
+  } else {
+    co_await engine::Seconds(kQuietRetrySeconds);
+  }
+  while (TryContinue && !TryContinue()) co_await engine::NextFrame();
 }
 
 }  // namespace ScriptBridge

@@ -14,10 +14,10 @@ namespace ScriptBridge {
 
 // One run of the update. It compares the download server's manifest with the shipped and the stored one, and opens and
 // registers every bundle of the newest: from the cache, from the shipped folder or from the server. A step that fails
-// is tried again without limit. docs/updates.md has the decision as a table. The driver must outlive its tasks.
+// is tried again without limit, but for a bundle that nobody has in the version wanted, which is left to a download to
+// come or else put to the player. docs/updates.md has the decision as a table. The driver must outlive its tasks.
 class AssetBundleUpdate {
  public:
-  using Manifest = ScriptBridge::UpdateManifest;
   using ErrorCallback = std::function<void(const std::string& error)>;
 
   // Each may be empty.
@@ -34,7 +34,7 @@ class AssetBundleUpdate {
 
   // The whole update, and its phase that opens the shipped bundles.
   engine::Task Start(Callbacks callbacks);
-  engine::Task LoadLocalPackage(Manifest manifest, Callbacks callbacks);
+  engine::Task LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks);
 
   // The server: its root, this platform's folder in that, and there the folder of the bundles and the manifest.
   std::string RemoteAddress;
@@ -43,7 +43,7 @@ class AssetBundleUpdate {
   std::string RemoteAssetBundleConfig;
 
   // The shipped manifest.
-  std::string UpdateManifest;
+  std::string LocalAssetBundleConfig;
 
   // While this is set and gives false, a failed step waits.
   std::function<bool()> TryContinue;
@@ -53,21 +53,27 @@ class AssetBundleUpdate {
   using BundleQueue = FixedLoading<UpdateItem, BundleRef>;
   using OnBundle = std::function<void(BundleRef)>;
 
-  static BundleQueue CreateFixedLoading(const Manifest& manifest, const Callbacks& callbacks,
+  static BundleQueue CreateFixedLoading(const UpdateManifest& manifest, const Callbacks& callbacks,
                                         OnHandle<UpdateItem, BundleRef> handler);
 
   // The steps. What they take by reference belongs to the task that awaits them.
-  engine::Task LoadConfig(std::string url, ErrorCallback onException, Manifest& result);
+  engine::Task LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result);
   engine::Task LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
-  engine::Task LoadCachePackage(const Manifest& stored, const Manifest& remote, Callbacks callbacks, bool& isWhole);
-  engine::Task LoadRemotePackage(const Manifest& remote, Callbacks callbacks);
+  engine::Task LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext);
+  engine::Task LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost);
+  engine::Task LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks);
   engine::Task LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                const Manifest& manifest);
-  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException);
+                                const UpdateManifest& manifest, ErrorCallback onException, bool isDownloadNext);
+  engine::Task LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException, bool isDownloadNext);
+  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                               bool& isLost);
   engine::Task Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
 
   // Logs a failure, reports it, and waits until the step may be tried again.
   engine::Task AwaitRetry(std::string error, ErrorCallback onException);
+
+  // What the server has, once Start has fetched its manifest. Before that, it is asked for anything.
+  std::optional<UpdateManifest> _remote;
 };
 
 }  // namespace ScriptBridge

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/task.h"
+#include "engine/ports/device.h"
 #include "engine/ports/http.h"
 #include "engine/ui/image.h"
 #include "hotupdate/support/update_game_test.h"
+#include "hotupdate/update/asset_bundle_update.h"
 #include "platform/net/curl_http.h"
 #include "shell/resources/hu_resources.h"
 
@@ -74,6 +77,11 @@ class HotUpdateTest : public test::UpdateGameTest {
     Lines names;
     for (const auto& [name, item] : shipped.Items) names.push_back(name);
     return names;
+  }
+
+  // The update has ended, one way or the other, within a minute.
+  bool RunUntilGameOrDialog() {
+    return game->RunUntil([&] { return game->FindShown("WelcomePage") || game->FindShown("Dialog"); });
   }
 
   const std::string picturePath = UpdateServer::BundlePath("image_p");
@@ -263,11 +271,76 @@ TEST_F(HotUpdateTest, AMissingShippedBundleIsAskedOfTheServerUntilItComes) {
   ShipWithout("AssetBundles/image_p");
   server.http.Serve(picturePath, {.status = 503});
   Launch();
-  game->Wait(1);
+  game->Wait(10);
   EXPECT_FALSE(game->FindShown("Dialog"));
-  EXPECT_THAT(server.TakeFetched().size(), testing::AllOf(testing::Gt(1), testing::Lt(60)));
+  EXPECT_THAT(server.TakeFetched().size(), testing::AllOf(testing::Gt(2), testing::Lt(20)));
   server.Restore(picturePath);
   game->Until("WelcomePage");
+}
+
+TEST_F(HotUpdateTest, AMissingShippedBundleThatTheServerHasChangedComesWithTheDownload) {
+  ShipWithout("AssetBundles/image_p");
+  PublishAPicture();
+  Launch();
+  EXPECT_TRUE(RunUntilGameOrDialog());
+  ASSERT_TRUE(game->FindShown("WelcomePage"));
+  EXPECT_TRUE(HasThePicture());
+  EXPECT_THAT(server.TakeFetched(), ElementsAre("image_p"));
+}
+
+TEST_F(HotUpdateTest, AMissingShippedBundleThatNobodyHasLeavesOnlyTheDialog) {
+  ShipWithout("AssetBundles/image_p");
+  PublishAPicture();
+  server.SetManifest({shipped.Version, server.Manifest().Items});
+  Launch();
+  for (int time = 0; time < 2; ++time) {
+    if (time > 0) game->Tap("Dialog/btnOk");
+    ASSERT_TRUE(RunUntilGameOrDialog());
+    ASSERT_TRUE(game->FindShown("Dialog"));
+  }
+  EXPECT_THAT(server.TakeFetched(), IsEmpty());
+  Play("tap Dialog/btnCancel");
+  EXPECT_TRUE(game->HasQuit());
+}
+
+// The driver alone, in a game whose own update waits at its dialog, since its server is not there.
+class DriverTest : public HotUpdateTest {
+ protected:
+  DriverTest() { setup.game.downloadServer = test::HttpServer::kDeadAddress; }
+
+  // What the callbacks of one run are told, in order.
+  Lines Run() {
+    Launch();
+    game->Until("Dialog");
+    Lines told;
+    AssetBundleUpdate driver(server.Address() + "/download/talvik",
+                             engine::FileUrl(engine::TheDevice().application.shippedFolder));
+    const AssetBundleUpdate::Callbacks callbacks{
+        .onUpdate =
+            [&](const LoadingItem& progress) {
+              told.push_back(fmt::format("{}/{}", progress.Index + 1, progress.Length));
+            },
+        .onComplete = [&] { told.emplace_back("complete"); },
+        .onException = [&](const std::string& error) { told.push_back(error); },
+    };
+    const auto running = engine::StartTask(engine::Forever(), driver.Start(callbacks));
+    EXPECT_TRUE(game->RunUntil([&] { return !running; }));
+    if (running) running->Stop();
+    return told;
+  }
+};
+
+TEST_F(DriverTest, AFirstStartWithANewerServerShowsTwoRunsOfProgressAndCompletesAfterTheSecond) {
+  PublishAPicture();
+  Lines expected;
+  const std::size_t count = shipped.Items.size();
+  for (int run = 0; run < 2; ++run) {
+    for (std::size_t done = 1; done <= count; ++done) expected.push_back(fmt::format("{}/{}", done, count));
+  }
+  expected.emplace_back("complete");
+  EXPECT_EQ(Run(), expected);
+  EXPECT_EQ(Stored(), server.Manifest().ToJson());
+  EXPECT_TRUE(HasThePicture());
 }
 
 }  // namespace
