@@ -1,9 +1,16 @@
+#include <fmt/core.h>
+
 #include "battle/enemies/drops.h"
 #include "battle/run/pause_popup.h"
+#include "battle/run/upgrade_choice.h"
 #include "battle/weapons/skill_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/widgets/slider.h"
 #include "run_test.h"
+#include "shell/widgets/rect_transform_extensions.h"
 
 namespace {
 
@@ -57,6 +64,42 @@ class GameInfoTest : public test::RunTest {
   }
 
   auto StoredSave() const { return DataBase::StringToRoleData(game->StoredSave()); }
+
+  // Gains a weapon or a book by so many levels, one choice at a time, as if its card were tapped each time.
+  void Pick(bool isBook, int categoryId, int levels) {
+    for (int i = 0; i < levels; ++i) {
+      run->Upgrade();
+      const int level = isBook ? LevelOf(hero->MagicBookDic(), categoryId) : LevelOf(hero->SkillDic(), categoryId);
+      run->GetNode().Get<UpgradeChoice>("UploadCanvas").onPick.Emit({isBook, categoryId, level + 1});
+      run->StartGame();
+    }
+  }
+
+  // The slots of the bar, "1" to "10": the icon and the length of the gauge of each, or "-" while it is empty.
+  std::string Bar() const {
+    std::string bar;
+    for (const engine::Node& slot : run->GetNode().Get("GameInfo/GoodsRoot").Children()) {
+      const engine::Node& content = slot.Get("Content");
+      bar += content.Get<engine::CanvasGroup>().alpha == 0
+                 ? "- "
+                 : fmt::format("{} {} ", SpriteName(content.Get<engine::Image>()),
+                               RectTransformExtensions::GetWidth(content.Get("Grade/item").GetRect()));
+    }
+    return bar;
+  }
+
+  // The icons of the weapons that the pause popup lists.
+  std::string PausedWeapons() {
+    game->Tap("GameInfo/Pause");
+    std::string icons;
+    for (const engine::Node& entry : game->GetShown("PopUp/SkillList/Content").Children()) {
+      if (entry.IsActive()) icons += SpriteName(entry.Get<engine::Image>("Icon")) + " ";
+    }
+    game->Tap("PopUp/Continue");
+    return icons;
+  }
+
+  static std::string SpriteName(const engine::Image& image) { return image.sprite ? image.sprite->Name() : "?"; }
 
   static constexpr State kStates[] = {State::Running, State::Paused, State::Choosing, State::Frozen, State::Result};
 };
@@ -194,6 +237,64 @@ TEST_F(GameInfoTest, TheLastBossEndsTheRunOverTheChoiceThatItsExperienceOpens) {
   Play("expect Time/Info 2分5秒\n expect Harm/Info 1530\n expect Enemy/Info 1");
   Play("wait 20\n tap Success/Submit/Text\n until StartGame/StartBtn");
   EXPECT_FALSE(run);
+}
+
+TEST_F(GameInfoTest, TheBarAndThePausePopupShowWhatTheHeroHasGainedInItsOrder) {
+  struct Step {
+    std::vector<std::pair<int, int>> weapons;  // Categories and levels gained.
+    std::vector<std::pair<int, int>> books;
+    std::string bar;
+    std::string paused;
+  };
+  const Step steps[] = {
+      {{}, {}, "追魂刺 7 - - - - - - - - - ", "追魂刺 "},
+      {{{6, 3}, {1, 1}}, {{2, 2}}, "追魂刺 14 冰龙破 21 - - - 防御之书 14 - - - - ", "追魂刺 冰龙破 "},
+      {{{9, 1}, {12, 10}, {15, 4}},
+       {{4, 1}, {1, 5}, {13, 10}, {3, 7}},
+       "追魂刺 14 冰龙破 21 毒爆 7 火球术 70 雷箭 28 防御之书 14 冰法之书 7 生命之书 35 冷却之书 70 强化之书 49 ",
+       "追魂刺 冰龙破 毒爆 火球术 雷箭 "},
+  };
+  StartRun();
+  spawner->SetEnabled(false);
+  for (engine::Node* enemy : Enemies()) enemy->DestroyNow();
+  for (const Step& step : steps) {
+    for (const auto& [weapon, levels] : step.weapons) Pick(false, weapon, levels);
+    for (const auto& [book, levels] : step.books) Pick(true, book, levels);
+    EXPECT_EQ(Bar(), step.bar);
+    EXPECT_EQ(PausedWeapons(), step.paused);
+  }
+}
+
+// The counter is full at the wave of the last boss that has one; a boss without a wave or a monster has no mark.
+TEST_F(GameInfoTest, EachBossIsMarkedAlongTheWaveCounterByItsShareOfTheLastBossWave) {
+  struct Case {
+    std::tuple<int, int, int> bosses;
+    std::tuple<int, int, int> waves;
+    std::string marks;  // The bosses' pictures and their places along the counter, then the waves that fill it.
+  };
+  const Case cases[] = {
+      {{26, 27, 28}, {40, 80, 120}, "boss01 0.33 boss02 0.67 boss03 1.00 of 120"},
+      {{26, 27, 28}, {10, 20, 0}, "boss01 0.50 boss02 1.00 of 20"},
+      {{26, 0, 28}, {10, 20, 40}, "boss01 0.25 boss03 1.00 of 40"},
+      {{26, 27, 9999}, {30, 60, 90}, "boss01 0.33 boss02 0.67 of 90"},
+      {{28, 27, 26}, {30, 0, 0}, "boss03 1.00 of 30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marks);
+    std::tie(level.Boss01, level.Boss02, level.Boss03) = c.bosses;
+    std::tie(level.Conditions01, level.Conditions02, level.Conditions03) = c.waves;
+    StartEmptyRun();
+    game->RunFrame();
+    engine::Node& counter = run->GetNode().Get("GameInfo/Schedule");
+    const float width = RectTransformExtensions::GetWidth(counter.Get("BossList").GetRect());
+    std::string marks;
+    for (engine::Node& mark : counter.Get("BossList").Children()) {
+      marks += fmt::format("{} {:.2f} ", SpriteName(mark.Get<engine::Image>("Icon")),
+                           mark.GetRect().AnchoredPosition().x / width);
+    }
+    EXPECT_EQ(marks + fmt::format("of {}", counter.Get<engine::Slider>().Max()), c.marks);
+    LeaveRun();
+  }
 }
 
 TEST_F(GameInfoTest, WavesComeEveryTwoSecondsFromTheRowOfTheHerosGrade) {

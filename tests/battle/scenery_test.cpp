@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "battle/scenery/space_map_move.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite_renderer.h"
@@ -29,6 +32,24 @@ class SceneryTest : public test::RunTest {
     }
     return false;
   }
+
+  // The names of the ground tiles row by row from the top, as "123/456/789"; or "no grid" when they have left their
+  // places a tile apart.
+  std::string GroundOrder() const {
+    std::vector<const Node*> tiles;
+    for (const Node& tile : world->Get("Map").Children()) tiles.push_back(&tile);
+    std::ranges::sort(tiles, {},
+                      [](const Node* tile) { return std::pair(-tile->LocalPosition().y, tile->LocalPosition().x); });
+    std::string order;
+    for (int i = 0; i < 9; ++i) {
+      const Vec2 place = Vec2(tiles[0]->LocalPosition()) + Vec2(i % 3, -(i / 3)) * kTile;
+      if (glm::distance(Vec2(tiles[i]->LocalPosition()), place) > 1) return "no grid";
+      order += (i > 0 && i % 3 == 0 ? "/" : "") + tiles[i]->name;
+    }
+    return order;
+  }
+
+  static constexpr float kTile = 3072;  // Between neighbouring ground tiles, in screen units.
 };
 
 TEST_F(SceneryTest, NoWalkAndNoDashOpensAGapOnAWideScreen) {
@@ -44,6 +65,61 @@ TEST_F(SceneryTest, NoWalkAndNoDashOpensAGapOnAWideScreen) {
       hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(18));
       ASSERT_FALSE(game->RunUntil(hasGap, 1));
     }
+  }
+}
+
+// From the middle of the centre tile, each step of a tile crosses one edge, and the line left behind goes ahead.
+TEST_F(SceneryTest, TheGroundWrapsALineForEachTileWalkedAndUnwrapsOnTheWayBack) {
+  StartEmptyRun();
+  hero->Attribute.MoveSpeed = kTile;
+  hero->Attribute.MoveSpeedCoefficient = 0;
+  Walk({1, 0}, 0.5);
+  Walk({0, 1}, 0.5);
+  ASSERT_THAT(PlaceOf(hero->GetNode()), test::IsNear(kTile / 2, kTile / 2, 60));
+
+  struct Step {
+    Vec2 direction;
+    std::string order;
+  };
+  const Step steps[] = {
+      {{1, 0}, "231/564/897"},  {{1, 0}, "312/645/978"},  {{-1, 0}, "231/564/897"}, {{-1, 0}, "123/456/789"},
+      {{0, 1}, "789/123/456"},  {{0, 1}, "456/789/123"},  {{0, -1}, "789/123/456"}, {{0, -1}, "123/456/789"},
+      {{-1, 0}, "312/645/978"}, {{0, -1}, "645/978/312"}, {{1, 0}, "456/789/123"},  {{0, 1}, "123/456/789"},
+  };
+  EXPECT_EQ(GroundOrder(), "123/456/789");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(test::DegreesOf(step.direction));
+    Walk(step.direction, 1);
+    ASSERT_EQ(GroundOrder(), step.order);
+  }
+}
+
+// Each move of the ground wraps one line at most, a column before a row.
+TEST_F(SceneryTest, AStepAcrossACornerOfTheCentreTileWrapsItsColumnAndThenItsRow) {
+  struct Case {
+    Vec2 tiles;  // Where the hero is from the centre tile's position, in tiles.
+    std::string afterColumn;
+    std::string afterRow;
+  };
+  const Case cases[] = {
+      {{1.5f, 1.5f}, "231/564/897", "897/231/564"},
+      {{-0.5f, -0.5f}, "312/645/978", "645/978/312"},
+      {{1.5f, -0.5f}, "231/564/897", "564/897/231"},
+      {{-0.5f, 1.5f}, "312/645/978", "978/312/645"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tiles.x << ", " << c.tiles.y);
+    StartEmptyRun();
+    auto& ground = world->Get<SpaceMapMove>("Map");
+    const Vec2 centre(world->Get("Map/5").Position());
+    ground.Offset = centre + c.tiles * Vec2(world->Get("Map/2").Position() - world->Get("Map/1").Position()).x;
+    ground.Move();
+    EXPECT_EQ(GroundOrder(), c.afterColumn);
+    ground.Move();
+    EXPECT_EQ(GroundOrder(), c.afterRow);
+    ground.Move();
+    EXPECT_EQ(GroundOrder(), c.afterRow);
+    LeaveRun();
   }
 }
 

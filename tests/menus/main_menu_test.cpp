@@ -1,3 +1,4 @@
+#include "engine/audio/sound_output.h"
 #include "engine/ui/image.h"
 #include "gamedata/global_config.h"
 #include "menus/menu_test.h"
@@ -6,6 +7,18 @@
 namespace {
 
 using Choice = std::pair<int, int>;  // A map and a difficulty.
+
+// Counts the clicks of the menu's toggles.
+struct ClickCount final : engine::SoundOutput {
+  Voice Play(const engine::AudioClip& clip, float, bool) override {
+    if (clip.Name() == "按钮") ++clicks;
+    return kNoVoice;
+  }
+  void SetVolume(Voice, float) override {}
+  void Stop(Voice) override {}
+
+  int clicks = 0;
+};
 
 class MainMenuTest : public test::MenuTest {
  protected:
@@ -75,6 +88,51 @@ TEST_F(MainMenuTest, EachMapKeepsItsDifficultyAndTheChoiceSurvivesARestart) {
   Resume("Horizantal/Level");
   EXPECT_EQ(Chosen(), Choice(2, 2));
   EXPECT_TRUE(game->FindShown("Content/2/Check"));
+}
+
+// A toggle is silent when it first turns on, so that the menu makes no sound by selecting its defaults. A tap on the
+// one that is on already selects it again, and clicks as well.
+TEST_F(MainMenuTest, EachTapOfATabACardOrADifficultyClicksOnceFromItsSecondTurningOn) {
+  setup.beforeFirstScene = [] { engine::Provide<engine::SoundOutput>(std::make_unique<ClickCount>()); };
+  for (int map = 1; map <= 9; ++map) StartWithPass(map, 3);  // Every difficulty is open.
+  Enter("Horizantal/Level");
+  const auto clicks = [] { return static_cast<ClickCount&>(engine::Service<engine::SoundOutput>()).clicks; };
+  EXPECT_EQ(clicks(), 0);
+
+  struct Tap {
+    std::string path;
+    int clicks;
+  };
+  const auto play = [&](std::initializer_list<Tap> taps) {
+    for (const Tap& tap : taps) {
+      const int before = clicks();
+      game->Tap(tap.path);
+      EXPECT_EQ(clicks() - before, tap.clicks) << tap.path;
+    }
+  };
+  play({{"HardArea/2", 1},
+        {"Content/2", 0},
+        {"HardArea/3", 1},
+        {"Content/1", 1},
+        {"Content/1", 1},
+        {"Content/2", 1},
+        {"Horizantal/Role", 1},
+        {"Horizantal/Talent", 0},
+        {"Horizantal/Level", 1},
+        {"Horizantal/StartGame", 0}});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    const int before = clicks();
+    Play("tap StartBtn\nuntil PlayerCanvas\ntap GameInfo/Pause\ntap PopUp/Restart\nuntil StartGame/StartBtn");
+    EXPECT_EQ(clicks(), before);
+    play({{"Horizantal/Level", 1},
+          {"Content/1", 1},
+          {"HardArea/1", 1},
+          {"HardArea/1", 1},
+          {"Content/2", 1},
+          {"Horizantal/Talent", 1},
+          {"Horizantal/StartGame", 1}});
+  }
 }
 
 TEST_F(MainMenuTest, EntriesWithoutRowsArePassedOverAndStayInTheSave) {
