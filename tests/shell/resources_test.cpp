@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "shell/resources/hu_resources.h"
 #include "shell/resources/resource_manager.h"
 #include "shell/resources/resources_loader.h"
@@ -66,6 +68,30 @@ TEST_F(ResourcesTest, WhatIsStoredOutlastsItsBundle) {
   ResourcesLoader::Load<AudioClip>("etc_p/升级", note);
   EXPECT_EQ(notes, "null");
   EXPECT_EQ(log.Count("can not find resources ->etc_p/升级"), 1);
+}
+
+// A path that is cached as one asset, or as a list of another type, is no list of the type asked for.
+TEST_F(ResourcesTest, ACachedListAnswersAsAFreshLoadWould) {
+  constexpr std::string_view kClips = "etc_p/技能音效";
+  constexpr std::string_view kClick = "etc_p/click";
+  int calls = 0;
+  const auto count = [&calls](const auto&) { ++calls; };
+
+  ASSERT_FALSE(ResourcesLoader::LoadAll<Sprite>(kClips, count, false, true));
+  ASSERT_FALSE(ResourcesLoader::LoadAll<AudioClip>(kClick, count, false, true));
+  const auto clips = ResourcesLoader::LoadAll<AudioClip>(kClips, true, true);
+  ASSERT_FALSE(clips.empty());
+  ResourcesLoader::Load<AudioClip>(kClick);
+
+  EXPECT_FALSE(ResourcesLoader::LoadAll<Sprite>(kClips, count, false, true));
+  EXPECT_TRUE(ResourcesLoader::LoadAll<Sprite>(kClips, false, true).empty());
+  EXPECT_FALSE(ResourcesLoader::LoadAll<AudioClip>(kClick, count, false, true));
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(log.Count(fmt::format("can not find resources ->{}", kClips)), 3);
+
+  // Clips are assets, and they come as they were cached.
+  const auto assets = ResourcesLoader::LoadAll<engine::Asset>(kClips, false, true);
+  EXPECT_TRUE(std::ranges::equal(assets, clips, [](const auto& a, const auto& b) { return a.get() == b.get(); }));
 }
 
 TEST_F(ResourcesTest, TheGameShipsWhatTheScriptsHelpersAskFor) {

@@ -85,6 +85,9 @@ bool detail::Find(std::string_view path, TypeTest isOfType, bool store, Ref<Asse
 
 bool detail::FindAll(std::string_view path, TypeTest isOfType, bool sort, bool store, AssetList& assets) {
   if (const Cached* cached = FindCached(path)) {
+    // A single asset, or a list that holds another type, is not found here, as it would not be by a fresh load.
+    const auto isWanted = [isOfType](const Ref<Asset>& asset) { return isOfType(asset.get()); };
+    if (cached->list.empty() || !std::ranges::all_of(cached->list, isWanted)) return ReportMissing(path);
     assets = cached->list;
     return true;
   }

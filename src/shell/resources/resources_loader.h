@@ -24,7 +24,8 @@ bool Is(const engine::Asset* asset) {
   return dynamic_cast<const T*>(asset) != nullptr;
 }
 
-// False when nothing was found. A path that is cached as something else counts as found.
+// False when nothing was found. One asset at a path that is cached as another type counts as found, and is null. A
+// cached list counts only when all of it is of the type.
 bool Find(std::string_view path, TypeTest isOfType, bool store, engine::Ref<engine::Asset>& asset);
 bool FindAll(std::string_view path, TypeTest isOfType, bool sort, bool store, AssetList& assets);
 }  // namespace detail

@@ -149,6 +149,37 @@ TEST_F(BindingsTest, TimersEventsAndTweensCallBack) {
                                                                                "tweened\t5", "turn\t1", "turn\t2"));
 }
 
+TEST_F(BindingsTest, ASelfHandingListenerIsAddedAnewEachTime) {
+  const Value calls = Evaluate(R"(
+    local handed, calls = {}, {}
+    local function note(listener)
+      handed[#handed + 1] = listener
+    end
+    local function count() calls[#calls + 1] = #handed end
+    EventManager.AddSelfHanding("twice", nil, note)
+    EventManager.AddSelfHanding("twice", nil, note)
+    EventManager.Invoke("twice")
+    count()
+    assert(handed[1] ~= handed[2])
+    EventManager.Remove("twice", handed[1])
+    EventManager.Invoke("twice")
+    count()
+    assert(handed[3] == handed[2])
+    handed[3]()
+    count()
+    EventManager.Remove("twice", handed[3])
+    EventManager.Invoke("twice")
+    count()
+
+    EventManager.Add("LevelUp", {}, function() handed = {} end)
+    EventManager.AddSelfHanding(EventManager.EType.LevelUp, nil, note, true)
+    EventManager.Invoke("LevelUp")
+    count()
+    return table.concat(calls, " ")
+  )");
+  EXPECT_EQ(calls.ToString(), "2 3 4 4 5");
+}
+
 TEST_F(BindingsTest, NoRequestReadsAFileOutsideTheShippedData) {
   engine::WriteFile(folder.Path() / "outside", "private");
   Evaluate(R"(

@@ -92,11 +92,23 @@ EventListener ListenerOf(const Value& target, const Value& function) {
 void BindEventBus(HostApi& api) {
   const std::string names = fmt::format("{}", fmt::join(EventManager::kTypeNames, " "));
   Enumeration<EventManager::EType>(api, "EventManager.EType", names);
+  // What a self-handing listener is handed. Calling it calls the listener, and copies of it are equal.
+  Class<EventListener>(api, "EventListener")
+      .Function("__call", [](const EventListener& listener) { listener(); })
+      .Function("Equals", [](const EventListener& a, const EventListener& b) { return a == b; });
+  // The self-handing form takes the same arguments as the other, so it has a name of its own. Each call adds a new
+  // listener, which only the one that it is handed removes.
   Binding(api, "EventManager")
       .Function("Add", [](const Value& event, const Value& target, const Value& function,
                           bool clearAdd) { EventOf(event).AddListener(ListenerOf(target, function), clearAdd); })
+      .Function("AddSelfHanding",
+                [](const Value& event, Owner owner, EventListener::SelfHanding listener, bool clearAdd) {
+                  EventOf(event).AddListener({owner, std::move(listener)}, clearAdd);
+                })
       .Function("Remove", [](const Value& event, const Value& target,
                              const Value& function) { EventOf(event).RemoveListener(ListenerOf(target, function)); })
+      .Function("Remove",
+                [](const Value& event, const EventListener& listener) { EventOf(event).RemoveListener(listener); })
       .Function("Clear", [](const Value& event) { EventOf(event).ClearListener(); })
       .Function("Invoke", [](const Value& event) { EventOf(event).Invoke(); });
 }
