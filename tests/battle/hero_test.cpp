@@ -50,6 +50,13 @@ class HeroTest : public test::RunTest {
   // Waits until so many seconds after the fixture's start.
   void WaitUntil(double second) { game->Wait(second - (game->Clock().RealSeconds() - start)); }
 
+  // The damage of the next hit that the enemy takes.
+  float NextHit(const EnemyStatusInfo& enemy) {
+    const float before = enemy.Hp();
+    EXPECT_TRUE(game->RunUntil([&] { return enemy.Hp() != before; }));
+    return before - enemy.Hp();
+  }
+
   double start = 0;
   PlanTable::SkillCategory changedSkill;  // A row that a test gives a button, which refers to it.
 };
@@ -199,6 +206,28 @@ TEST_F(HeroTest, FrostsThatOverlapAddUpAndEndOneByOne) {
   EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 0.5f);
   WaitUntil(10);
   EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1);
+}
+
+TEST_F(HeroTest, TheRagePillHardensEveryHitForFiveMinutesAndPillsAddUp) {
+  Gain(WeaponRules::kSoulThorn);
+  const EnemyStatusInfo& enemy = Spawn(dummy, {60, 0});
+  const float plain = NextHit(enemy);
+  const auto pill = [this] {
+    Drop(9, 1, {0, 0});
+    return game->Clock().RealSeconds() - start + 0.3;  // When the magnet has it.
+  };
+
+  const double first = pill();
+  WaitUntil(first + 1);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.2f, 0.02);
+  WaitUntil(first + 100);
+  const double second = pill();
+  WaitUntil(second + 1);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.4f, 0.02) << "a bonus of 40%, not 44%";
+  WaitUntil(first + 302);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.2f, 0.02);
+  WaitUntil(second + 302);
+  EXPECT_NEAR(NextHit(enemy), plain, 0.02);
 }
 
 }  // namespace
