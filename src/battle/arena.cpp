@@ -24,9 +24,22 @@ SrcAnimator& Play(engine::Node& node, const SpriteList& frames, bool loop) {
   return node.GetOrAdd<SrcAnimator>().SetClips(frames, kPlaysPerSecond * count, loop);
 }
 
+namespace {
+
+// The list keeps only what is still to come, or it would grow with every run.
+void KeepRunTask(TaskHelper::GameTaskCell cell) {
+  std::erase_if(GlobalConfig::TaskCells, [](const auto& kept) { return !kept.IsScheduled(); });
+  GlobalConfig::TaskCells.push_back(cell);
+}
+
+}  // namespace
+
 void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call) {
-  std::erase_if(GlobalConfig::TaskCells, [](const auto& cell) { return !cell.IsScheduled(); });
-  GlobalConfig::TaskCells.push_back(UIManager::NewRoundTask(owner, gapMills, std::move(call)));
+  KeepRunTask(UIManager::NewRoundTask(owner, gapMills, std::move(call)));
+}
+
+void AddRunTimeout(engine::Owner owner, float waitMills, TaskHelper::Action call) {
+  KeepRunTask(UIManager::NewTask(owner, waitMills, std::move(call)));
 }
 
 }  // namespace Arena

@@ -37,4 +37,7 @@ SrcAnimator& Play(engine::Node& node, const SpriteList& frames, bool loop);
 // A repeating task that is cancelled when the run closes.
 void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call);
 
+// A one-shot task that is cancelled when the run closes, for what must not reach into the next.
+void AddRunTimeout(engine::Owner owner, float waitMills, TaskHelper::Action call);
+
 }  // namespace Arena

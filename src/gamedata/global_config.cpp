@@ -10,6 +10,7 @@ void Reset() {
   ExpCoefficient = 1;
   ResourceCoefficient = 1;
   ResurgenceCount = 0;
+  MonsterMoveSpeedCoefficient = 1;
   AudioLimitDic.clear();
   for (const TaskHelper::GameTaskCell& cell : TaskCells) cell.Cancel();
 }

@@ -40,7 +40,8 @@ inline int ResurgenceCount = 0;  // Revives used.
 inline int ExpCoefficient = 0;
 inline int ResourceCoefficient = 0;
 
-// A factor on every monster's speed. Whoever changes it takes the change back; Reset leaves it alone.
+// A factor on every monster's speed. Whoever changes it takes the change back, by a task of the run, so each run starts
+// at 1.
 inline float MonsterMoveSpeedCoefficient = 1;
 
 // A sound's path to the seconds until it may play again.

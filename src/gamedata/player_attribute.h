@@ -29,7 +29,7 @@ struct PlayerAttribute {
   // Coefficients. Those of life and defence are whole numbers.
   int HpCoefficient = 0;
   float AtkCoefficient = 0;
-  float DamageCoefficient = 0;
+  float DamageCoefficient = 0;  // On the whole of every hit that the hero deals.
   float CritCoefficient = 0;
   int DefCoefficient = 0;
   float MoveSpeedCoefficient = 0;

@@ -1,4 +1,5 @@
 #include "battle/enemies/drops.h"
+#include "battle/run/super_skill.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "run_test.h"
@@ -18,6 +19,7 @@ class HeroTest : public test::RunTest {
     level.EnemyDcAdd = 0;
     StartEmptyRun();
     hero->Attribute.Heal = 0;
+    start = game->Clock().RealSeconds();
   }
 
   Node& Drop(int itemId, int count, Vec2 place) {
@@ -44,6 +46,19 @@ class HeroTest : public test::RunTest {
         seconds);
     return fires;
   }
+
+  // Waits until so many seconds after the fixture's start.
+  void WaitUntil(double second) { game->Wait(second - (game->Clock().RealSeconds() - start)); }
+
+  // The damage of the next hit that the enemy takes.
+  float NextHit(const EnemyStatusInfo& enemy) {
+    const float before = enemy.Hp();
+    EXPECT_TRUE(game->RunUntil([&] { return enemy.Hp() != before; }));
+    return before - enemy.Hp();
+  }
+
+  double start = 0;
+  PlanTable::SkillCategory changedSkill;  // A row that a test gives a button, which refers to it.
 };
 
 TEST_F(HeroTest, OneGainMayBringSeveralGradesAndOneChoice) {
@@ -159,16 +174,60 @@ TEST_F(HeroTest, EachShieldAbsorbsOneHit) {
   EXPECT_FALSE(game->FindShown("DiKang/1"));
 }
 
-TEST_F(HeroTest, TheGreatFrostStopsMonstersAndEndsEvenAfterItsRun) {
+TEST_F(HeroTest, TheGreatFrostStopsMonstersAndEndsWithItsRun) {
   game->Wait(120);
   Release(kGreatFrost);
   game->Wait(0.7);
-  EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1);
+  EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1) << "while its first stage plays";
   game->Wait(0.4);
   EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 0);
+
   LeaveRun();
-  game->Wait(5);
+  StartEmptyRun();
   EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1);
+  game->Wait(5);
+  EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1) << "the last run's frost is over and done";
+}
+
+TEST_F(HeroTest, FrostsThatOverlapAddUpAndEndOneByOne) {
+  changedSkill = RowOf<PlanTable::SkillCategory>(22);
+  changedSkill.Time = 1;
+  changedSkill.MoveSpeed = -50;
+  run->GetNode().Get("GameInfo/SuperSkill").Child(kGreatFrost).Get<SuperSkill>().Init(changedSkill, *hero);
+  // Each takes hold a second after its tap, when its two stages have played, and lasts five.
+  WaitUntil(1);
+  Release(kGreatFrost);
+  WaitUntil(3);
+  EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 0.5f);
+  Release(kGreatFrost);
+  WaitUntil(5);
+  EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 0);
+  WaitUntil(8);
+  EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 0.5f);
+  WaitUntil(10);
+  EXPECT_FLOAT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1);
+}
+
+TEST_F(HeroTest, TheRagePillHardensEveryHitForFiveMinutesAndPillsAddUp) {
+  Gain(WeaponRules::kSoulThorn);
+  const EnemyStatusInfo& enemy = Spawn(dummy, {60, 0});
+  const float plain = NextHit(enemy);
+  const auto pill = [this] {
+    Drop(9, 1, {0, 0});
+    return game->Clock().RealSeconds() - start + 0.3;  // When the magnet has it.
+  };
+
+  const double first = pill();
+  WaitUntil(first + 1);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.2f, 0.02);
+  WaitUntil(first + 100);
+  const double second = pill();
+  WaitUntil(second + 1);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.4f, 0.02) << "a bonus of 40%, not 44%";
+  WaitUntil(first + 302);
+  EXPECT_NEAR(NextHit(enemy), plain * 1.2f, 0.02);
+  WaitUntil(second + 302);
+  EXPECT_NEAR(NextHit(enemy), plain, 0.02);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ TEST_F(RulesTest, AHitAddsTheHerosShareItsElementAndWhatAShieldThrowsBack) {
   EXPECT_FLOAT_EQ(WeaponRules::HitDamage(*GetSkillDetail(1, 1), hero, 40), (4 + 15 * 1.2f) * 1.1f);
   EXPECT_FLOAT_EQ(WeaponRules::HitDamage(*GetSkillDetail(12, 1), hero, 40), (4 + 15) * 2);
   EXPECT_FLOAT_EQ(WeaponRules::HitDamage(*GetSkillDetail(5, 1), hero, 40), 12);
+
+  // The damage bonus raises all of it, after the attack bonus.
+  PlayerAttribute raging = hero;
+  raging.DamageCoefficient = 40;
+  EXPECT_FLOAT_EQ(WeaponRules::HitDamage(*GetSkillDetail(1, 1), raging, 40), (4 + 15 * 1.2f) * 1.1f * 1.4f);
+  EXPECT_FLOAT_EQ(WeaponRules::HitDamage(*GetSkillDetail(5, 1), raging, 40), 12 * 1.4f);
 }
 
 TEST_F(RulesTest, AFanBeyondNineSpreadsEvenly) {

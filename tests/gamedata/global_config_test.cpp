@@ -14,12 +14,14 @@ TEST_F(GlobalConfigTest, ResetEndsTheRunButKeepsTheChoices) {
   GlobalConfig::Grade = 12;
   GlobalConfig::ExpCoefficient = 2;
   GlobalConfig::AudioLimitDic["hit"] = 3;
+  GlobalConfig::MonsterMoveSpeedCoefficient = 0;
 
   GlobalConfig::Reset();
   EXPECT_FALSE(task.IsScheduled());
   EXPECT_EQ(GlobalConfig::Grade, 1);
   EXPECT_EQ(GlobalConfig::ExpCoefficient, 1);
   EXPECT_TRUE(GlobalConfig::AudioLimitDic.empty());
+  EXPECT_EQ(GlobalConfig::MonsterMoveSpeedCoefficient, 1);
   EXPECT_EQ(GlobalConfig::Level->LevelId, 2);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "shell/resources/resource_manager.h"
 #include "shell/ui/src_animator.h"
-#include "shell/ui/ui_manager.h"
 #include "shell/ui/utils.h"
 
 namespace {
@@ -64,12 +63,13 @@ void SuperSkill::PlayStage(engine::Node& effect, int stage) {
   Arena::Play(effect, ResourcesLoader::LoadAtlas(path), false).OnComplete(this, next, true);
 }
 
-// The monsters' speed outlives the run, and so must the timer that restores it.
+// Overlapping releases add up and end one by one. The end belongs to the run: the next starts with its monsters at
+// their own speed, and an end left over from this one would throw it off.
 void SuperSkill::MonsterHitSuperSkill() const {
-  const auto modify = [hero = _playerInfo, &skill = *_skillCategory](float sign) {
-    if (hero) hero->MonsterAtkCoefficient += sign * skill.ATKAdd * kPercent;
+  const auto modify = [&hero = *_playerInfo, &skill = *_skillCategory](float sign) {
+    hero.MonsterAtkCoefficient += sign * skill.ATKAdd * kPercent;
     GlobalConfig::MonsterMoveSpeedCoefficient += sign * skill.MoveSpeed * kPercent;
   };
   modify(1);
-  UIManager::NewTask(engine::Forever(), _skillCategory->Duration * Arena::kMillsPerSecond, [modify] { modify(-1); });
+  Arena::AddRunTimeout(_playerInfo, _skillCategory->Duration * Arena::kMillsPerSecond, [modify] { modify(-1); });
 }

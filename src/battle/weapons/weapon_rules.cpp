@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/extend.h"
+
 namespace WeaponRules {
 namespace {
 
@@ -39,7 +41,8 @@ float HitDamage(const PlanTable::SkillDetail& weapon, const PlayerAttribute& her
   const double heroAtk = hero.GetNumber(PlayerAttribute::Type::Atk);
   const auto weaponAtk = static_cast<float>(weapon.ATK + heroAtk * weapon.FixPower * kPercent);
   const auto thrownBack = static_cast<float>(weapon.Backfire * kPercent * enemyAtk);
-  return weaponAtk + hero.AddRoleAttributeHarm(weaponAtk, weapon) + thrownBack;
+  const float hit = weaponAtk + hero.AddRoleAttributeHarm(weaponAtk, weapon) + thrownBack;
+  return hit * Extend::Coefficient(hero.DamageCoefficient);
 }
 
 std::vector<float> FanAngles(int size) {

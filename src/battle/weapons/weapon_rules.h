@@ -36,7 +36,8 @@ int CoolTime(const PlanTable::SkillDetail& weapon, const PlayerAttribute& hero);
 // The shots of one fire with the books' bonus.
 int ShotCount(const PlanTable::SkillDetail& weapon, const PlayerAttribute& hero);
 
-// The damage of a hit before the enemy's defence. A shield throws a part of the enemy's own attack back.
+// The damage of a hit before the enemy's defence. A shield throws a part of the enemy's own attack back. The hero's
+// damage bonus raises the whole hit, whatever raised it before.
 float HitDamage(const PlanTable::SkillDetail& weapon, const PlayerAttribute& hero, float enemyAtk);
 
 // The angles of a fan of that size, in degrees around 90; none for a size below 1.
