@@ -37,7 +37,7 @@ tcp::endpoint EndPointOf(const std::string& addr, int port) {
   return {address, static_cast<std::uint16_t>(port)};
 }
 
-// Once the thread runs, it alone touches the members, but for the two flags.
+// Once the thread runs, it alone touches the members, but for the state and the flag.
 class AsioConnection final : public TcpConnection {
  public:
   AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser::OnFrame onFrame)
@@ -53,22 +53,26 @@ class AsioConnection final : public TcpConnection {
     asio::post(_io, [this] { Close(); });
   }
 
-  bool IsConnected() const override { return _connected; }
+  bool IsConnected() const override { return _state == State::Up; }
   bool TakeError() override { return _failed.exchange(false); }
 
+  // A connect may take seconds, and the first heartbeat falls due after one: what is sent meanwhile waits.
   void Send(engine::Bytes frame) override {
-    if (!_connected) {
+    if (_state == State::Down) {
       _failed = true;
       return;
     }
     asio::post(_io, [this, frame = std::move(frame)] {
+      if (_state == State::Down) return;  // The failure is known already.
       const bool wasIdle = _outbox.empty();
       _outbox.insert(_outbox.end(), frame.begin(), frame.end());
-      if (wasIdle) Flush();
+      if (wasIdle && _state == State::Up) Flush();
     });
   }
 
  private:
+  enum class State { Connecting, Up, Down };
+
   void Serve() {
     while (!_io.stopped()) {
       try {
@@ -87,8 +91,9 @@ class AsioConnection final : public TcpConnection {
     }
     _socket.set_option(tcp::no_delay(true), error);
     engine::LogInfo("服务器连接成功");
-    _connected = true;
+    _state = State::Up;
     Receive();
+    if (!_outbox.empty()) Flush();
   }
 
   void Receive() {
@@ -128,7 +133,7 @@ class AsioConnection final : public TcpConnection {
     std::error_code ignored;
     _socket.close(ignored);
     _outbox.clear();
-    _connected = false;
+    _state = State::Down;
     _failed = true;
   }
 
@@ -142,10 +147,10 @@ class AsioConnection final : public TcpConnection {
   const tcp::endpoint _endPoint;
   const TcpFrames::Parser::OnFrame _onFrame;
   TcpFrames::Parser _parser;
-  engine::Bytes _outbox;
+  engine::Bytes _outbox;  // What the socket has not taken yet, and all that is sent while connecting.
   std::int64_t& _lastHeartbeatSec;
   double _nextCheckAt = engine::RealSeconds() + kHeartbeatCheckSeconds;
-  std::atomic<bool> _connected = false;
+  std::atomic<State> _state = State::Connecting;
   std::atomic<bool> _failed = false;
 
   asio::io_context _io;

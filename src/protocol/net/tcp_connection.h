@@ -28,7 +28,8 @@ class TcpConnection {
   // Whether connecting, sending or receiving has failed since this was last asked.
   virtual bool TakeError() = 0;
 
-  // Frames go out whole and in order. Sending while not connected is a failure.
+  // Frames go out whole and in order. Those sent while connecting wait for the connection; sending once it has failed
+  // or closed is a failure.
   virtual void Send(engine::Bytes frame) = 0;
   void SendHeartbeat() { Send({TcpFrames::heartBeatBytes.begin(), TcpFrames::heartBeatBytes.end()}); }
 };
