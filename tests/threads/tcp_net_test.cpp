@@ -1,5 +1,8 @@
 #include "protocol/net/tcp_net.h"
 
+#include <atomic>
+#include <cstddef>
+#include <new>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +11,20 @@
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 #include "support/message_server.h"
+
+namespace {
+
+// How many arrays as large as a receive buffer have been made.
+std::atomic<int> largeArrays = 0;
+
+}  // namespace
+
+void* operator new[](std::size_t size) {
+  if (size >= TcpFrames::kLargestFrameBytes) ++largeArrays;
+  return ::operator new(size);
+}
+void operator delete[](void* memory) noexcept { ::operator delete(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { ::operator delete(memory); }
 
 namespace {
 
@@ -140,6 +157,20 @@ TEST_F(TcpNetClientTest, TakesNothingSentWhileConnectingForALoss) {
   ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
   RunFrames(3);
   EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(TcpNetTest, KeepsItsOneReceiveBufferThroughReconnects) {
+  // Half a frame is left in the buffer when the connection drops; the next connection's stream starts afresh.
+  const int buffers = largeArrays;
+  const Bytes chat = Chat("lost");
+  server.Write(engine::ByteView(chat).first(5));
+  server.Drop();
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  Reconnect();
+  server.Write(Chat("next"));
+  ASSERT_TRUE(AwaitHeard(1));
+  EXPECT_THAT(heard, ElementsAre("next"));
+  EXPECT_EQ(largeArrays, buffers);
 }
 
 TEST_F(TcpNetTest, BeatsAfterASecondThenEveryFifteenAndOnRegainingFocus) {

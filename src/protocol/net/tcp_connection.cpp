@@ -40,8 +40,10 @@ tcp::endpoint EndPointOf(const std::string& addr, int port) {
 // Once the thread runs, it alone touches the members, but for the state and the flag.
 class AsioConnection final : public TcpConnection {
  public:
-  AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser::OnFrame onFrame)
-      : _endPoint(endPoint), _onFrame(std::move(onFrame)), _lastHeartbeatSec(lastHeartbeatSec) {
+  AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser& parser,
+                 TcpFrames::Parser::OnFrame onFrame)
+      : _endPoint(endPoint), _onFrame(std::move(onFrame)), _parser(parser), _lastHeartbeatSec(lastHeartbeatSec) {
+    _parser.Clear();
     _socket.open(_endPoint.protocol());
     _socket.non_blocking(true);
     _socket.async_connect(_endPoint, [this](std::error_code error) { OnConnect(error); });
@@ -146,7 +148,7 @@ class AsioConnection final : public TcpConnection {
 
   const tcp::endpoint _endPoint;
   const TcpFrames::Parser::OnFrame _onFrame;
-  TcpFrames::Parser _parser;
+  TcpFrames::Parser& _parser;
   engine::Bytes _outbox;  // What the socket has not taken yet, and all that is sent while connecting.
   std::int64_t& _lastHeartbeatSec;
   double _nextCheckAt = engine::RealSeconds() + kHeartbeatCheckSeconds;
@@ -162,10 +164,10 @@ class AsioConnection final : public TcpConnection {
 }  // namespace
 
 std::unique_ptr<TcpConnection> TcpConnection::Open(const std::string& addr, int port, std::int64_t& lastHeartbeatSec,
-                                                   TcpFrames::Parser::OnFrame onFrame) {
+                                                   TcpFrames::Parser& parser, TcpFrames::Parser::OnFrame onFrame) {
   const tcp::endpoint endPoint = EndPointOf(addr, port);
   try {
-    return std::make_unique<AsioConnection>(endPoint, lastHeartbeatSec, std::move(onFrame));
+    return std::make_unique<AsioConnection>(endPoint, lastHeartbeatSec, parser, std::move(onFrame));
   } catch (const std::system_error& error) {
     throw StartError(error.what());
   }

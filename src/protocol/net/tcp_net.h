@@ -77,10 +77,12 @@ class TcpNet final : public engine::Component {
   engine::Callback<> _dataReceiveInvoke;
   engine::Ref<Updater> _lastComponent;
 
-  // What the connection's thread uses; the connection comes last, so that it is the first to go.
+  // What the connection's thread uses; the connection comes last, so that it is the first to go. Each connection
+  // receives into the one buffer that the client was made with.
   std::string _key;
   std::string _iv;
   std::int64_t _lastSendSec = 0;
+  TcpFrames::Parser _parser;
   std::mutex _queueMutex;
   std::deque<ReceiveData> _receiveQueue;
   std::unique_ptr<TcpConnection> _connection;
