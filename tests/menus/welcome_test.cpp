@@ -78,7 +78,7 @@ TEST_F(WelcomeTest, ErrorsOfTheLoginAndOfTheKitLeaveTheWayOpen) {
   };
   Boot();
   Play("until confirmBtn");
-  EXPECT_EQ(Box(), "登陆时遇到状况啦:offline\n您可以再次尝试");
+  EXPECT_EQ(Box(), "登陆时遇到状况啦:std::runtime_error: offline\n您可以再次尝试");
 
   Kit().answer = "kit broke";
   Play("tap confirmBtn\ntap zhengce/Yes");

@@ -25,7 +25,7 @@ TEST_F(SdkTest, TheLocalProfileLogsInOnceAndIsRememberedAfterThat) {
 
   for (const bool fromThread : {false, true}) {
     sdk.answersFromThread = fromThread;
-    EXPECT_EQ(logIn("offline"), "offline");
+    EXPECT_EQ(logIn("offline"), "std::runtime_error: offline");
     EXPECT_EQ(logIn(std::nullopt), "local");
     EXPECT_EQ(logIn("offline"), "local");
     invoker.Logout();

@@ -67,6 +67,23 @@ TEST_F(ReconnectDialogsTest, TheSilentFormRetriesEveryFiveSecondsUntilTheServerI
   EXPECT_FALSE(game->FindShown("tipPage"));
 }
 
+TEST_F(ReconnectDialogsTest, AConnectThatTakesItsTimeIsNoLoss) {
+  // The first heartbeat falls due while the server holds the connect back.
+  server.emplace().ListenSlowly();
+  tcp = SocketTcp::NewInstance(Forever(), server->kAddress, server->Port(), engine::Node::Create("Net"), Note("c"));
+  Extend::RegisterErrorMsg(Forever(), *tcp, Note("r"), false);
+  game->Wait(1.5);
+  Accept(*server);
+  EXPECT_FALSE(game->FindShown("tipPage"));
+  game->Wait(5);
+  EXPECT_EQ(notes, "c");
+
+  Drop(*server);
+  ASSERT_TRUE(game->RunUntil([&] { return Attempts() == 1; }, 5.5));
+  Accept(*server);
+  EXPECT_EQ(notes, "cr");
+}
+
 TEST_F(ReconnectDialogsTest, TheQuestionReconnectsOnYesAndQuitsOnNo) {
   ConnectAndDrop(true);
   EXPECT_EQ(Box(), kQuestion);

@@ -47,13 +47,25 @@ MessageServer::MessageServer() : _listener(Checked(socket(AF_INET, SOCK_STREAM, 
 
 MessageServer::~MessageServer() {
   Drop();
+  if (_holdingBack >= 0) close(_holdingBack);
   close(_listener);
 }
 
 void MessageServer::Listen() const { Checked(listen(_listener, SOMAXCONN)); }
 
+void MessageServer::ListenSlowly() {
+  Checked(listen(_listener, 0));
+  _holdingBack = Checked(socket(AF_INET, SOCK_STREAM, 0));
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(_port), .sin_addr = {inet_addr(kAddress)}};
+  Checked(connect(_holdingBack, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+}
+
 void MessageServer::Accept() {
   Drop();
+  if (_holdingBack >= 0) {
+    close(Checked(accept(_listener, nullptr, nullptr)));
+    close(std::exchange(_holdingBack, -1));
+  }
   _peer = Checked(accept(_listener, nullptr, nullptr));
 }
 

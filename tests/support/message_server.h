@@ -22,6 +22,10 @@ class MessageServer {
   int Port() const { return _port; }
   void Listen() const;
 
+  // Listens, but holds the next connection back until `Accept`, which then takes about a second: the kernel drops the
+  // client's first attempts, and the client tries again only after that.
+  void ListenSlowly();
+
   // Takes the next connection in place of the last; and closes it.
   void Accept();
   void Drop();
@@ -36,6 +40,7 @@ class MessageServer {
  private:
   int _listener = -1;
   int _peer = -1;
+  int _holdingBack = -1;  // A connection of its own that fills the queue of those not yet accepted.
   int _port = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "protocol/net/tcp_net.h"
 
+#include <atomic>
+#include <cstddef>
+#include <new>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +11,20 @@
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 #include "support/message_server.h"
+
+namespace {
+
+// How many arrays as large as a receive buffer have been made.
+std::atomic<int> largeArrays = 0;
+
+}  // namespace
+
+void* operator new[](std::size_t size) {
+  if (size >= TcpFrames::kLargestFrameBytes) ++largeArrays;
+  return ::operator new(size);
+}
+void operator delete[](void* memory) noexcept { ::operator delete(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { ::operator delete(memory); }
 
 namespace {
 
@@ -28,16 +45,14 @@ Bytes Joined(std::initializer_list<Bytes> parts) {
   return joined;
 }
 
-class TcpNetTest : public test::EngineTest {
+// A client that counts its connections and losses and notes what it hears, and its server.
+class TcpNetClientTest : public test::EngineTest {
  protected:
-  TcpNetTest() {
-    server.Listen();
+  void Open() {
     tcp = TcpNet::NewInstance(Forever(), server.kAddress, server.Port(), node, [this] { ++connects; });
     tcp->OnDisconnected(Forever(), [this] { ++disconnects; });
     tcp->RegistFunc(Forever(), kChat,
                     [this](const TcpNet::Body& body) { heard.emplace_back(body ? engine::AsText(*body) : "(none)"); });
-    server.Accept();
-    EXPECT_TRUE(AwaitThreads([this] { return connects == 1; }));
   }
 
   bool AwaitHeard(std::size_t count) {
@@ -57,6 +72,17 @@ class TcpNetTest : public test::EngineTest {
   std::vector<std::string> heard;
   int connects = 0;
   int disconnects = 0;
+};
+
+// The same, connected from the start.
+class TcpNetTest : public TcpNetClientTest {
+ protected:
+  TcpNetTest() {
+    server.Listen();
+    Open();
+    server.Accept();
+    EXPECT_TRUE(AwaitThreads([this] { return connects == 1; }));
+  }
 };
 
 TEST_F(TcpNetTest, FindsFramesWhereverTheStreamIsCut) {
@@ -114,6 +140,37 @@ TEST_F(TcpNetTest, DispatchesThreeMessagesAFrameAndKeepsTheRestThroughAReconnect
 
   tcp->Reconnect(Forever(), [] { FAIL() << "it is connected already"; });
   RunFrames();
+}
+
+TEST_F(TcpNetClientTest, TakesNothingSentWhileConnectingForALoss) {
+  // The connect takes about a second, and the first heartbeat falls due before it is up.
+  server.ListenSlowly();
+  Open();
+  tcp->SendDataToServer(Chat("early"));
+  clock->Advance(1);
+  server.Accept();
+  ASSERT_TRUE(AwaitThreads([this] { return connects == 1; }));
+  ASSERT_EQ(disconnects, 0);
+  EXPECT_EQ(server.Read(24), Joined({Chat("early"), kHeartbeat}));
+
+  server.Drop();
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  RunFrames(3);
+  EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(TcpNetTest, KeepsItsOneReceiveBufferThroughReconnects) {
+  // Half a frame is left in the buffer when the connection drops; the next connection's stream starts afresh.
+  const int buffers = largeArrays;
+  const Bytes chat = Chat("lost");
+  server.Write(engine::ByteView(chat).first(5));
+  server.Drop();
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  Reconnect();
+  server.Write(Chat("next"));
+  ASSERT_TRUE(AwaitHeard(1));
+  EXPECT_THAT(heard, ElementsAre("next"));
+  EXPECT_EQ(largeArrays, buffers);
 }
 
 TEST_F(TcpNetTest, BeatsAfterASecondThenEveryFifteenAndOnRegainingFocus) {

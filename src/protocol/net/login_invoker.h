@@ -27,6 +27,8 @@ class LoginInvoker {
   std::string clientId;
 
   engine::Signal<const std::optional<AccessToken>&, const Profile&> loginCallBack;
+
+  // The failed login's whole error: its kind, its message and the errors that led to it.
   engine::Signal<const std::string&> onError;
 
  private:

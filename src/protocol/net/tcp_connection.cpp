@@ -37,11 +37,13 @@ tcp::endpoint EndPointOf(const std::string& addr, int port) {
   return {address, static_cast<std::uint16_t>(port)};
 }
 
-// Once the thread runs, it alone touches the members, but for the two flags.
+// Once the thread runs, it alone touches the members, but for the state and the flag.
 class AsioConnection final : public TcpConnection {
  public:
-  AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser::OnFrame onFrame)
-      : _endPoint(endPoint), _onFrame(std::move(onFrame)), _lastHeartbeatSec(lastHeartbeatSec) {
+  AsioConnection(const tcp::endpoint& endPoint, std::int64_t& lastHeartbeatSec, TcpFrames::Parser& parser,
+                 TcpFrames::Parser::OnFrame onFrame)
+      : _endPoint(endPoint), _onFrame(std::move(onFrame)), _parser(parser), _lastHeartbeatSec(lastHeartbeatSec) {
+    _parser.Clear();
     _socket.open(_endPoint.protocol());
     _socket.non_blocking(true);
     _socket.async_connect(_endPoint, [this](std::error_code error) { OnConnect(error); });
@@ -53,22 +55,26 @@ class AsioConnection final : public TcpConnection {
     asio::post(_io, [this] { Close(); });
   }
 
-  bool IsConnected() const override { return _connected; }
+  bool IsConnected() const override { return _state == State::Up; }
   bool TakeError() override { return _failed.exchange(false); }
 
+  // A connect may take seconds, and the first heartbeat falls due after one: what is sent meanwhile waits.
   void Send(engine::Bytes frame) override {
-    if (!_connected) {
+    if (_state == State::Down) {
       _failed = true;
       return;
     }
     asio::post(_io, [this, frame = std::move(frame)] {
+      if (_state == State::Down) return;  // The failure is known already.
       const bool wasIdle = _outbox.empty();
       _outbox.insert(_outbox.end(), frame.begin(), frame.end());
-      if (wasIdle) Flush();
+      if (wasIdle && _state == State::Up) Flush();
     });
   }
 
  private:
+  enum class State { Connecting, Up, Down };
+
   void Serve() {
     while (!_io.stopped()) {
       try {
@@ -87,8 +93,9 @@ class AsioConnection final : public TcpConnection {
     }
     _socket.set_option(tcp::no_delay(true), error);
     engine::LogInfo("服务器连接成功");
-    _connected = true;
+    _state = State::Up;
     Receive();
+    if (!_outbox.empty()) Flush();
   }
 
   void Receive() {
@@ -128,7 +135,7 @@ class AsioConnection final : public TcpConnection {
     std::error_code ignored;
     _socket.close(ignored);
     _outbox.clear();
-    _connected = false;
+    _state = State::Down;
     _failed = true;
   }
 
@@ -141,11 +148,11 @@ class AsioConnection final : public TcpConnection {
 
   const tcp::endpoint _endPoint;
   const TcpFrames::Parser::OnFrame _onFrame;
-  TcpFrames::Parser _parser;
-  engine::Bytes _outbox;
+  TcpFrames::Parser& _parser;
+  engine::Bytes _outbox;  // What the socket has not taken yet, and all that is sent while connecting.
   std::int64_t& _lastHeartbeatSec;
   double _nextCheckAt = engine::RealSeconds() + kHeartbeatCheckSeconds;
-  std::atomic<bool> _connected = false;
+  std::atomic<State> _state = State::Connecting;
   std::atomic<bool> _failed = false;
 
   asio::io_context _io;
@@ -157,10 +164,10 @@ class AsioConnection final : public TcpConnection {
 }  // namespace
 
 std::unique_ptr<TcpConnection> TcpConnection::Open(const std::string& addr, int port, std::int64_t& lastHeartbeatSec,
-                                                   TcpFrames::Parser::OnFrame onFrame) {
+                                                   TcpFrames::Parser& parser, TcpFrames::Parser::OnFrame onFrame) {
   const tcp::endpoint endPoint = EndPointOf(addr, port);
   try {
-    return std::make_unique<AsioConnection>(endPoint, lastHeartbeatSec, std::move(onFrame));
+    return std::make_unique<AsioConnection>(endPoint, lastHeartbeatSec, parser, std::move(onFrame));
   } catch (const std::system_error& error) {
     throw StartError(error.what());
   }

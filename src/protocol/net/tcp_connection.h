@@ -17,10 +17,11 @@ class TcpConnection {
     using std::runtime_error::runtime_error;
   };
 
-  // Starts connecting. The thread calls `onFrame` and has `lastHeartbeatSec`, a Unix time, to itself while it runs. An
-  // address that is not numeric, or a port that is none, throws std::invalid_argument.
+  // Starts connecting. The thread calls `onFrame` and has `lastHeartbeatSec`, a Unix time, and `parser`, which it
+  // empties first, to itself while it runs. An address that is not numeric, or a port that is none, throws
+  // std::invalid_argument.
   static std::unique_ptr<TcpConnection> Open(const std::string& addr, int port, std::int64_t& lastHeartbeatSec,
-                                             TcpFrames::Parser::OnFrame onFrame);
+                                             TcpFrames::Parser& parser, TcpFrames::Parser::OnFrame onFrame);
   virtual ~TcpConnection() = default;
 
   virtual bool IsConnected() const = 0;
@@ -28,7 +29,8 @@ class TcpConnection {
   // Whether connecting, sending or receiving has failed since this was last asked.
   virtual bool TakeError() = 0;
 
-  // Frames go out whole and in order. Sending while not connected is a failure.
+  // Frames go out whole and in order. Those sent while connecting wait for the connection; sending once it has failed
+  // or closed is a failure.
   virtual void Send(engine::Bytes frame) = 0;
   void SendHeartbeat() { Send({TcpFrames::heartBeatBytes.begin(), TcpFrames::heartBeatBytes.end()}); }
 };

@@ -32,6 +32,9 @@ class Parser {
 
   std::span<std::uint8_t> Room() const { return {_buffer.get() + _filled, kLargestFrameBytes - _filled}; }
 
+  // Forgets what is left of the last stream, for the next.
+  void Clear() { _filled = 0; }
+
   // False when the stream is broken: a length is too short for an id, or too long for the buffer.
   bool Parse(std::size_t received, const OnFrame& onFrame);
 

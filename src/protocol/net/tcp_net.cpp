@@ -104,7 +104,7 @@ std::string TcpNet::GetNetUrl() const { return fmt::format("{}:{}", _addr, _port
 void TcpNet::Connect(engine::Callback<> connected) {
   if (_addr.empty()) return engine::App().Quit();
   try {
-    _connection = TcpConnection::Open(_addr, _port, _lastSendSec, std::bind_front(&TcpNet::Enqueue, this));
+    _connection = TcpConnection::Open(_addr, _port, _lastSendSec, _parser, std::bind_front(&TcpNet::Enqueue, this));
   } catch (const TcpConnection::StartError& error) {
     engine::LogInfo("连接超时，服务器没有响应！线程终结");
     engine::LogError(fmt::format("{}\n{}", error.what(), GetNetUrl()));

@@ -34,7 +34,7 @@ class TcpNet final : public engine::Component {
   void OnDisconnected(engine::Owner owner, Action call);
   void SetReceiveInvoke(engine::Owner owner, Action call) { _dataReceiveInvoke = {owner, std::move(call)}; }
 
-  // Sends a whole frame. A failure is reported as a disconnection.
+  // Sends a whole frame; while connecting, it waits for the connection. A failure is reported as a disconnection.
   void SendDataToServer(engine::Bytes frame);
 
   // Reconnecting does nothing while connected. Handlers and the messages that are waiting outlast both.
@@ -77,10 +77,12 @@ class TcpNet final : public engine::Component {
   engine::Callback<> _dataReceiveInvoke;
   engine::Ref<Updater> _lastComponent;
 
-  // What the connection's thread uses; the connection comes last, so that it is the first to go.
+  // What the connection's thread uses; the connection comes last, so that it is the first to go. Each connection
+  // receives into the one buffer that the client was made with.
   std::string _key;
   std::string _iv;
   std::int64_t _lastSendSec = 0;
+  TcpFrames::Parser _parser;
   std::mutex _queueMutex;
   std::deque<ReceiveData> _receiveQueue;
   std::unique_ptr<TcpConnection> _connection;

@@ -1,5 +1,7 @@
 #include "protocol/net/login_invoker.h"
 
+#include <exception>
+#include <system_error>
 #include <thread>
 
 #include "support/engine_test.h"
@@ -20,8 +22,13 @@ struct ScriptedSdk final : engine::LoginSdk {
   std::future<T> Answer(std::string step, T value) {
     calls += step + ", ";
     std::packaged_task<T()> task([step, value, fails = failing.find(step) != std::string::npos] {
-      if (fails) throw std::runtime_error(step + " failed");
-      return value;
+      if (!fails) return value;
+      if (step != "login") throw std::runtime_error(step + " failed");
+      try {
+        throw std::system_error(std::make_error_code(std::errc::timed_out), "no answer");
+      } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error("login failed"));
+      }
     });
     std::future<T> answer = task.get_future();
     unanswered = std::packaged_task<void()>(std::move(task));
@@ -45,7 +52,9 @@ TEST_F(LoginInvokerTest, FallsBackToAskingAndReportsOnlyThatFailure) {
 
   for (const auto& [failing, calls] : {std::pair{"", "init id, cached, profile, oldLi"},
                                        {"cached", "cached, login, profile, newLi"},
-                                       {"cached login", "cached, login, login failed"},
+                                       {"cached login",
+                                        "cached, login, std::runtime_error: login failed\n"
+                                        " ---> std::system_error: no answer: Connection timed out"},
                                        {"profile", "cached, profile, "}}) {
     sdk.failing = failing;
     invoker.Login();
