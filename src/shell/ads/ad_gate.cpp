@@ -1,13 +1,8 @@
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "engine/core/callback.h"
-#include "foundation/utils/time.h"
 #include "gamedata/save/data_base.h"
-#include "protocol/net/log_push.h"
 #include "protocol/net/service_provider.h"
-#include "shell/ads/ad_helper.h"
 #include "shell/ui/extend.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/ui_manager.h"
@@ -15,10 +10,6 @@
 namespace {
 
 using Action = std::function<void()>;
-
-constexpr std::int64_t kSecondsAfterAd = 60;
-constexpr std::int64_t kSecondsAfterFailure = 20;
-constexpr float kLoadingSeconds = 5;
 
 // An ad with a daily limit. Its views are counted even when whoever asked for it is gone by then.
 struct LimitedAd {
@@ -65,31 +56,6 @@ struct LimitedAd {
 };
 
 }  // namespace
-
-void UIManager::GetAd(engine::Owner owner, Action reward, std::string adName, AdHelper::ErrorAction onError) {
-  const std::int64_t now = UtilsExtend::CurTimeOfSeconds();
-  lastClickATime = std::min(lastClickATime, now);  // A clock that was set back must not add to the wait.
-  const std::int64_t secondsToWait = lastClickATime + kSecondsAfterAd - now;
-  if (secondsToWait > 0) return ExtentOfTips::Fly(fmt::format("请等待{}秒", secondsToWait));
-
-  const TipsNode::Handle loading = TipsManager::GetInstance().Loading("加载广告ing", kLoadingSeconds);
-  const auto pay = [this, loading, reward = engine::Callback<>(owner, std::move(reward)), adName = std::move(adName)] {
-    lastClickATime = UtilsExtend::CurTimeOfSeconds();
-    loading.EndMask();
-    engine::RunGuarded(reward);
-    LogPush::NewLog(LogPush::LogType::AdWatch, [adName](LogPush::LogBean& log) { log.Message = adName; });
-  };
-  const auto fail = [this, loading, owner, onError = std::move(onError)](const std::string& text) {
-    lastClickATime = UtilsExtend::CurTimeOfSeconds() - (kSecondsAfterAd - kSecondsAfterFailure);
-    TaskHelper::NewTask(this, [loading, owner, onError, text] {
-      loading.EndMask();
-      if (!onError) return ExtentOfTips::Alert(text);
-      if (owner) onError(text);
-    });
-  };
-  ad->onClosed = {this, [loading] { loading.EndMask(); }};  // Or a video closed early would leave it standing.
-  ad->ShowAd(this, pay, fail);
-}
 
 void Extend::CreateAd(engine::Owner owner, std::string adName, int limitCount, Action action) {
   if (limitCount <= 0) return UIManager::GetInstance().GetAd(owner, std::move(action), std::move(adName));
