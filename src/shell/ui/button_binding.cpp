@@ -5,7 +5,6 @@
 #include "engine/tween/motions.h"
 #include "gamedata/save/data_base.h"
 #include "shell/resources/resources_loader.h"
-#include "shell/ui/extend.h"
 #include "shell/ui/ui_manager.h"
 
 namespace {
@@ -71,9 +70,4 @@ void ButtonBinding::Recover() {
 
 void ButtonBinding::EnableIfReady() const {
   if (_button) _button->SetEnabled(_action && !_isPunching);
-}
-
-void Extend::Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation) {
-  using Style = ButtonBinding::Style;
-  node.GetOrAdd<ButtonBinding>().Bind(owner, std::move(action), needAnimation ? Style::Punched : Style::Immediate);
 }

@@ -9,6 +9,7 @@
 #include "gamedata/save/data_base.h"
 #include "protocol/net/service_provider.h"
 #include "shell/resources/resources_loader.h"
+#include "shell/ui/button_binding.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/ui_manager.h"
 
@@ -85,6 +86,11 @@ struct LimitedAd {
 };
 
 }  // namespace
+
+void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation) {
+  using Style = ButtonBinding::Style;
+  node.GetOrAdd<ButtonBinding>().Bind(owner, std::move(action), needAnimation ? Style::Punched : Style::Immediate);
+}
 
 void SetOnRedDot(Node& parent, Ref<Sprite> sprite) {
   if (!parent.IsActiveSelf() || ShowMark(parent, kRedDotName, true)) return;
