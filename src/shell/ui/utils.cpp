@@ -7,8 +7,10 @@
 
 #include "engine/core/service.h"
 #include "engine/core/text_map.h"
+#include "engine/draw/screen.h"
 #include "engine/widgets/layout.h"
 #include "shell/ui/button_binding.h"
+#include "shell/ui/panel_animations.h"
 #include "shell/ui/ui_manager.h"
 
 namespace Utils {
@@ -41,6 +43,11 @@ void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action) 
 }
 
 void ButtonUnset(engine::Node& node) { node.GetOrAdd<ButtonBinding>().Unset(); }
+
+void UIAnimation(engine::Owner owner, engine::Node& node, float seconds, bool back, std::function<void()> onEnd) {
+  PanelAnimations::Slide(owner, node, node.LocalPosition(), {engine::Screen::Width(), 0}, back, seconds,
+                         engine::Ease::InFlash, std::move(onEnd));
+}
 
 std::string GenerateAutoId(std::string_view key, int length) {
   return fmt::format("{:0{}}", ++engine::Service<AutoIds>().lastByKey[std::string(key)], std::max(length, 1));
