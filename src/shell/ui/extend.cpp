@@ -5,11 +5,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/screen.h"
 #include "engine/ui/image.h"
 #include "gamedata/save/data_base.h"
 #include "protocol/net/service_provider.h"
 #include "shell/resources/resources_loader.h"
 #include "shell/ui/button_binding.h"
+#include "shell/ui/panel_animations.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/ui/ui_manager.h"
 
@@ -90,6 +92,17 @@ struct LimitedAd {
 void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation) {
   using Style = ButtonBinding::Style;
   node.GetOrAdd<ButtonBinding>().Bind(owner, std::move(action), needAnimation ? Style::Punched : Style::Immediate);
+}
+
+void UIAnimation_Move(engine::Owner owner, Node& node, float seconds, bool fade, std::function<void()> onEnd) {
+  PanelAnimations::Slide(owner, node, PanelAnimations::RestingPlace(node), {0, engine::Screen::Height()}, fade, seconds,
+                         engine::Ease::InOutExpo, std::move(onEnd));
+}
+
+void UIAnimation_Rotate(engine::Owner owner, Node& node, float seconds, bool fade, std::function<void()> onEnd) {
+  const engine::Quat edgeOn = engine::FromEuler({0, 90, 0});
+  PanelAnimations::Turn(owner, node, fade ? engine::kNoRotation : edgeOn, fade ? edgeOn : engine::kNoRotation, seconds,
+                        engine::Ease::InOutExpo, std::move(onEnd));
 }
 
 void SetOnRedDot(Node& parent, Ref<Sprite> sprite) {

@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "engine/core/callback.h"
-#include "engine/draw/screen.h"
 #include "engine/tween/motions.h"
-#include "shell/ui/extend.h"
 #include "shell/ui/tips_manager.h"
 
 namespace PanelAnimations {
@@ -57,16 +55,3 @@ Vec3 RestingPlace(Node& node) {
 }
 
 }  // namespace PanelAnimations
-
-void Extend::UIAnimation_Move(engine::Owner owner, engine::Node& node, float seconds, bool fade,
-                              std::function<void()> onEnd) {
-  PanelAnimations::Slide(owner, node, PanelAnimations::RestingPlace(node), {0, engine::Screen::Height()}, fade, seconds,
-                         engine::Ease::InOutExpo, std::move(onEnd));
-}
-
-void Extend::UIAnimation_Rotate(engine::Owner owner, engine::Node& node, float seconds, bool fade,
-                                std::function<void()> onEnd) {
-  const engine::Quat edgeOn = engine::FromEuler({0, 90, 0});
-  PanelAnimations::Turn(owner, node, fade ? engine::kNoRotation : edgeOn, fade ? edgeOn : engine::kNoRotation, seconds,
-                        engine::Ease::InOutExpo, std::move(onEnd));
-}
