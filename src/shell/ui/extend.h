@@ -7,9 +7,12 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/node.h"
-#include "foundation/extend.h"
+#include "foundation/extend.h"  // Coefficient, SplitAttribute, Add and Each.
 
-// The share of Extend that the screens use: buttons, panel animations, marks, and names for stars and skills.
+// Extend, the helpers of the screens: buttons, panel animations, marks, names for stars and skills, and the ad with a
+// daily limit, all defined in extend.cpp. Its share that needs no scene is in foundation/extend.h, which this includes,
+// so that the game data, which the shell builds on, can use it too. RegisterErrorMsg, which only scripts use, is in
+// reconnect_dialogs.h.
 namespace Extend {
 
 // Makes the node a button with this one action, which runs after a click sound and, with `needAnimation`, a short punch
