@@ -6,7 +6,8 @@
 #include <type_traits>
 #include <utility>
 
-// The share of Extend that needs no scene: percentages, pairs of numbers and walks over collections.
+// The share of Extend that needs no scene: percentages, pairs of numbers and walks over collections. It lives here so
+// that the game data, which the shell builds on, can use it; shell/ui/extend.h includes it with the rest of Extend.
 namespace Extend {
 
 // The factor of a bonus in percent: 50 gives 1.5.

@@ -87,6 +87,7 @@ engine::Bytes MessageServer::Frame(std::int32_t msgId, engine::ByteView body) {
   engine::Bytes frame;
   if (!body.empty()) frame = UtilsExtend::DesEncipher(body, engine::AsBytes(kKey), engine::AsBytes(kIv));
   for (const bool isLength : {false, true}) {
+    // Little-endian, whatever the name says, as the client reads it.
     const auto number = UtilsExtend::IntoBytesBigEnd(isLength ? static_cast<std::int32_t>(frame.size()) : msgId);
     frame.insert(frame.begin(), number.begin(), number.end());
   }

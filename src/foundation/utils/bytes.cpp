@@ -75,7 +75,7 @@ std::int32_t BytesToIntBigEnd(engine::ByteView data) {
 }
 
 IntBytes IntToBytesLittEnd(std::int32_t value) {
-  IntBytes bytes = IntoBytesBigEnd(value);
+  IntBytes bytes = IntoBytesBigEnd(value);  // Least significant first, so reversed it is most significant first.
   std::ranges::reverse(bytes);
   return bytes;
 }

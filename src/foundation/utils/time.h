@@ -35,7 +35,7 @@ bool checkIsToday(std::int64_t sec, std::int64_t nowSec = 0);
 int TimeGapDay(std::int64_t sec, std::int64_t nowSec = 0);
 
 // The local date and time in a pattern of yyyy, MM, dd, HH, hh (12-hour clock), mm and ss. A single letter drops the
-// leading zero, yy the century.
+// leading zero, yy the century. Both turn a time into text, whatever the first one's name says.
 std::string ConvertStringToDateTime(std::int64_t timeStampSec, std::string_view formatString);
 std::string TimeStampeToDateTimeString(std::int64_t timeStampSec);
 

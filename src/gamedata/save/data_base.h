@@ -12,6 +12,9 @@
 
 // Owns the save while the game runs. It is loaded, or made, at its first use; everything then changes it in memory, and
 // `Save` writes it back whole. Main thread only.
+//
+// The store with its loading, saving and stored form is defined in data_base_store.cpp, the day records in
+// data_base_days.cpp, and the operations on the save's contents in data_base.cpp.
 namespace DataBase {
 
 // The stored setting that holds the save.

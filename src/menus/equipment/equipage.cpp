@@ -58,9 +58,7 @@ std::string Equipage::GetAttributeStr(std::span<const PlanTable::Equip* const> e
 
 void Equipage::InitList() { _backpack->Show(GetEquipageList(/*isExcludeUsed=*/false, /*isSynth=*/false)); }
 
-void Equipage::InitInfo() { _info = std::make_unique<Info>(*this); }
 void Equipage::RefreshUsedEquipage() { _info->Refresh(); }
-void Equipage::OpenInfoPage(bool val) { _info->ShowSide(val); }
 
 void Equipage::BindOpening(engine::Owner owner, engine::Node& button, std::function<void()> open) {
   Utils::Btn(owner, button, [screen = engine::Ref<Equipage>(this), open = std::move(open)] {
@@ -68,30 +66,17 @@ void Equipage::BindOpening(engine::Owner owner, engine::Node& button, std::funct
   });
 }
 
-void Equipage::InitDetailWindow() { _detail = std::make_unique<Detail>(*this); }
 void Equipage::OpenDetailWindow(const std::string& key, const PlanTable::Equip& equip) { _detail->Open({key, &equip}); }
-void Equipage::RefreshDetail() { _detail->Refresh(); }
 
-void Equipage::InitUnpickPage() { _unpickPage = std::make_unique<UnpickPage>(*this); }
-void Equipage::RefreshUnpickPageCheckContent() { _unpickPage->ShowChoice(); }
-void Equipage::RefreshUnpickPageUnCheckContent() { _unpickPage->ListCandidates(); }
-void Equipage::CloseUnpickPage() { _unpickPage->Close(); }
-
-void Equipage::InitSynthPage() { _synthPage = std::make_unique<SynthPage>(*this); }
 void Equipage::InitSynthField() { _synthPage->DropPair(); }
-void Equipage::RefreshSynthPageUnCheckContent() { _synthPage->ListCandidates(); }
 void Equipage::SynthEquipage(int range) { _synthPage->Synthesise(range); }
-
-void Equipage::UpdateSynthField(const std::string& key, const PlanTable::Equip& equip, bool isAdd) {
-  _synthPage->Choose({key, &equip}, isAdd);
-}
 
 void Equipage::OnCreate() {
   GlobalConfig::GoldText = GetNode().Get<engine::Text>("List/Gold/Number");
   GlobalConfig::GoldText->SetText(std::to_string(DataBase::GetItemNumber(DataBase::goldId)));
   _backpack = std::make_unique<Backpack>(*this);
-  InitInfo();
-  InitDetailWindow();
-  InitUnpickPage();
-  InitSynthPage();
+  _info = std::make_unique<Info>(*this);
+  _detail = std::make_unique<Detail>(*this);
+  _unpickPage = std::make_unique<UnpickPage>(*this);
+  _synthPage = std::make_unique<SynthPage>(*this);
 }

@@ -53,31 +53,18 @@ class Equipage final : public engine::Component {
   // Refills the backpack.
   void InitList();
 
-  // The worn slots, which `val` shows, and their bonuses on the other side.
-  void InitInfo();
+  // Shows the worn pieces again, and hands them to the run state.
   void RefreshUsedEquipage();
-  void OpenInfoPage(bool val);
 
   // Binds a button that opens a window. Of two that are tapped within one press animation only the first gets to, since
   // a window that lay beneath another would go on offering pieces that were sold or put on meanwhile.
   void BindOpening(engine::Owner owner, engine::Node& button, std::function<void()> open);
 
   // The window of one piece.
-  void InitDetailWindow();
   void OpenDetailWindow(const std::string& key, const PlanTable::Equip& equip);
-  void RefreshDetail();
 
-  // The batch sale.
-  void InitUnpickPage();
-  void RefreshUnpickPageCheckContent();
-  void RefreshUnpickPageUnCheckContent();
-  void CloseUnpickPage();
-
-  // Synthesis. UpdateSynthField chooses the piece and its twin, or drops the pair; `range` is the roll, 1 to 100.
-  void InitSynthPage();
+  // Synthesis. InitSynthField drops the chosen pair; `range` is the roll, 1 to 100.
   void InitSynthField();
-  void RefreshSynthPageUnCheckContent();
-  void UpdateSynthField(const std::string& key, const PlanTable::Equip& equip, bool isAdd);
   void SynthEquipage(int range);
 
   int addSynthCoefficient = 0;  // By how many percent an ad has raised the chance of the next synthesis.

@@ -120,6 +120,8 @@ bool Setting::Redeem(const std::string& code) {
   if (code == engine::Service<BuildSettings>().localGiftCode) {
     Give(kLocalCodeGift);
   } else {
+    // A code that never reached the server, or whose answer could not be read, is freed again: a player who was
+    // offline has not used it up.
     ServiceProvider::GetGiftCode(this, code, AddItem, [code] { DataBase::GetRoleData().DuiHuanMaDic.erase(code); });
   }
   return true;

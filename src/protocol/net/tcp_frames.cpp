@@ -15,6 +15,7 @@ constexpr std::size_t kHeaderBytes = TCPDataLen + TCPMsgIdLen;
 engine::Bytes Build(std::int32_t msgId, engine::ByteView body) {
   engine::Bytes frame(kHeaderBytes + body.size());
   const auto length = static_cast<std::int32_t>(TCPMsgIdLen + body.size());
+  // IntoBytesBigEnd writes the least significant byte first, as frames have it, whatever its name says.
   std::ranges::copy(UtilsExtend::IntoBytesBigEnd(length), frame.begin());
   std::ranges::copy(UtilsExtend::IntoBytesBigEnd(msgId), frame.begin() + TCPDataLen);
   std::ranges::copy(body, frame.begin() + kHeaderBytes);
@@ -24,6 +25,7 @@ engine::Bytes Build(std::int32_t msgId, engine::ByteView body) {
 bool Parser::Parse(std::size_t received, const OnFrame& onFrame) {
   engine::ByteView rest(_buffer.get(), _filled + received);
   while (rest.size() >= kHeaderBytes) {
+    // Little-endian, whatever the name says.
     const std::int32_t length = UtilsExtend::BytesToIntBigEnd(rest);
     if (length <= 0) {
       rest = rest.subspan(1);  // No frame starts here; perhaps one does a byte further on.

@@ -48,7 +48,8 @@ class TcpNet final : public engine::Component {
   int GetNetPort() const { return _port; }
   std::string GetNetUrl() const;
 
-  // For scripts that build and read frames themselves.
+  // For scripts that build and read frames themselves. The two "BigEnd" helpers are little-endian, as frames are; the
+  // names are the ones that scripts know.
   static constexpr auto& DecryptFromBytes = UtilsExtend::DecryptFromBytes;
   static constexpr auto& IntoBytesBigEnd = UtilsExtend::IntoBytesBigEnd;
   static constexpr auto& BytesToIntBigEnd = UtilsExtend::BytesToIntBigEnd;

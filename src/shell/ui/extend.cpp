@@ -5,8 +5,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/screen.h"
 #include "engine/ui/image.h"
+#include "gamedata/save/data_base.h"
+#include "protocol/net/service_provider.h"
 #include "shell/resources/resources_loader.h"
+#include "shell/ui/button_binding.h"
+#include "shell/ui/panel_animations.h"
+#include "shell/ui/tips_manager.h"
+#include "shell/ui/ui_manager.h"
 
 namespace Extend {
 namespace {
@@ -36,7 +43,67 @@ engine::Image& MakeMark(Node& parent, std::string_view name, Ref<Sprite> sprite,
   return image;
 }
 
+// An ad with a daily limit. Its views are counted even when whoever asked for it is gone by then.
+struct LimitedAd {
+  Data::AdLog* FindLog() const {
+    const auto& logs = DataBase::GetRoleData().AdLogDic;
+    const auto found = logs.find(name);
+    return found == logs.end() ? nullptr : found->second.get();
+  }
+
+  void ShowRemaining(int views) const { ExtentOfTips::Fly(fmt::format("{}剩余可用次数:{}", name, limit - views)); }
+
+  // The day begins at the server's time. Should that request fail, the view is paid but not counted.
+  void WatchFirstOfDay() const {
+    const auto beginDay = [ad = *this](std::int64_t serverSeconds) {
+      const auto log = std::make_shared<Data::AdLog>();
+      log->LastTime = serverSeconds;
+      log->Count = 1;
+      DataBase::GetRoleData().AdLogDic[ad.name] = log;
+      ad.ShowRemaining(log->Count);
+    };
+    Watch([beginDay] { ServiceProvider::GetNowSec(UIManager::instance, beginDay, false); });
+  }
+
+  void WatchAgain() const {
+    if (const Data::AdLog* log = FindLog(); log && log->Count >= limit) {
+      return ExtentOfTips::Fly(fmt::format("当日观看{}已看完", name));
+    }
+    Watch([ad = *this] {
+      if (Data::AdLog* log = ad.FindLog()) ad.ShowRemaining(++log->Count);
+    });
+  }
+
+  void Watch(std::function<void()> count) const {
+    const auto reward = [count = std::move(count), action = action] {
+      count();
+      action();
+    };
+    UIManager::GetInstance().GetAd(UIManager::instance, reward, name);
+  }
+
+  std::string name;
+  int limit = 0;
+  engine::Callback<> action;
+};
+
 }  // namespace
+
+void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation) {
+  using Style = ButtonBinding::Style;
+  node.GetOrAdd<ButtonBinding>().Bind(owner, std::move(action), needAnimation ? Style::Punched : Style::Immediate);
+}
+
+void UIAnimation_Move(engine::Owner owner, Node& node, float seconds, bool fade, std::function<void()> onEnd) {
+  PanelAnimations::Slide(owner, node, PanelAnimations::RestingPlace(node), {0, engine::Screen::Height()}, fade, seconds,
+                         engine::Ease::InOutExpo, std::move(onEnd));
+}
+
+void UIAnimation_Rotate(engine::Owner owner, Node& node, float seconds, bool fade, std::function<void()> onEnd) {
+  const engine::Quat edgeOn = engine::FromEuler({0, 90, 0});
+  PanelAnimations::Turn(owner, node, fade ? engine::kNoRotation : edgeOn, fade ? edgeOn : engine::kNoRotation, seconds,
+                        engine::Ease::InOutExpo, std::move(onEnd));
+}
 
 void SetOnRedDot(Node& parent, Ref<Sprite> sprite) {
   if (!parent.IsActiveSelf() || ShowMark(parent, kRedDotName, true)) return;
@@ -78,6 +145,16 @@ std::string Path(const engine::Component& component) {
   std::string path;
   for (const Node* node = &component.GetNode(); node; node = node->Parent()) path += node->name + '/';
   return path;
+}
+
+void CreateAd(engine::Owner owner, std::string adName, int limitCount, std::function<void()> action) {
+  if (limitCount <= 0) return UIManager::GetInstance().GetAd(owner, std::move(action), std::move(adName));
+
+  const LimitedAd ad{std::move(adName), limitCount, {owner, std::move(action)}};
+  const Data::AdLog* log = ad.FindLog();
+  if (!log) return ad.WatchFirstOfDay();
+  ServiceProvider::GetFormTodayCount(owner, log->LastTime,
+                                     [ad](int days) { days == 0 ? ad.WatchAgain() : ad.WatchFirstOfDay(); });
 }
 
 }  // namespace Extend

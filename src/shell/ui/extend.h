@@ -7,16 +7,18 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/node.h"
-#include "foundation/extend.h"
+#include "foundation/extend.h"  // Coefficient, SplitAttribute, Add and Each.
 
-// The share of Extend that the screens use: buttons, panel animations, marks, and names for stars and skills.
+// Extend, the helpers of the screens: buttons, panel animations, marks, names for stars and skills, and the ad with a
+// daily limit, all defined in extend.cpp. Its share that needs no scene is in foundation/extend.h, which this includes,
+// so that the game data, which the shell builds on, can use it too. RegisterErrorMsg, which only scripts use, is in
+// reconnect_dialogs.h.
 namespace Extend {
 
 // Makes the node a button with this one action, which runs after a click sound and, with `needAnimation`, a short punch
-// that ends at the node's own scale. An empty action disables the button.
+// that ends at the node's own scale. An empty action disables the button. Scripts also know it as AddBtnEvent and
+// ButtonEvent.
 void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation = true);
-inline constexpr auto& AddBtnEvent = Btn;
-inline constexpr auto& ButtonEvent = Btn;
 
 // Both block input while they play. A panel slides in from above or, with `fade`, out below, and then stands where it
 // stood before its first slide. It turns in from edge-on or, with `fade`, away.

@@ -1,15 +1,14 @@
+#include "shell/ui/panel_animations.h"
+
 #include <optional>
 
 #include "engine/core/callback.h"
-#include "engine/draw/screen.h"
 #include "engine/tween/motions.h"
-#include "shell/ui/extend.h"
 #include "shell/ui/tips_manager.h"
-#include "shell/ui/utils.h"
 
+namespace PanelAnimations {
 namespace {
 
-using engine::Ease;
 using engine::Node;
 using engine::Vec3;
 using Action = std::function<void()>;
@@ -17,7 +16,7 @@ using Action = std::function<void()>;
 constexpr float kMaskSeconds = 2;
 
 // Where a panel stood before its first vertical slide.
-struct RestingPlace final : engine::Component {
+struct FirstPlace final : engine::Component {
   std::optional<Vec3> position;
 };
 
@@ -31,8 +30,9 @@ void PlayMasked(engine::Tween& tween, Node& node, Action settle, engine::Owner o
   });
 }
 
-// Comes to `rest` from one offset away or, going out, leaves it the opposite way.
-void Slide(engine::Owner owner, Node& node, Vec3 rest, engine::Vec2 offset, bool out, float seconds, Ease ease,
+}  // namespace
+
+void Slide(engine::Owner owner, Node& node, Vec3 rest, engine::Vec2 offset, bool out, float seconds, engine::Ease ease,
            Action onEnd) {
   const engine::Vec2 place(rest);
   if (!out) node.SetLocalPosition({place + offset, 0});
@@ -41,23 +41,17 @@ void Slide(engine::Owner owner, Node& node, Vec3 rest, engine::Vec2 offset, bool
   PlayMasked(move, node, settle, owner, std::move(onEnd));
 }
 
-}  // namespace
-
-void Utils::UIAnimation(engine::Owner owner, Node& node, float seconds, bool back, Action onEnd) {
-  Slide(owner, node, node.LocalPosition(), {engine::Screen::Width(), 0}, back, seconds, Ease::InFlash,
-        std::move(onEnd));
+void Turn(engine::Owner owner, Node& node, engine::Quat from, engine::Quat to, float seconds, engine::Ease ease,
+          Action onEnd) {
+  node.SetRotation(from);
+  const auto settle = [&node, to] { node.SetRotation(to); };
+  PlayMasked(engine::RotateLocal(node, to, seconds).SetEase(ease), node, settle, owner, std::move(onEnd));
 }
 
-void Extend::UIAnimation_Move(engine::Owner owner, Node& node, float seconds, bool fade, Action onEnd) {
-  std::optional<Vec3>& rest = node.GetOrAdd<RestingPlace>().position;
+Vec3 RestingPlace(Node& node) {
+  std::optional<Vec3>& rest = node.GetOrAdd<FirstPlace>().position;
   if (!rest) rest = node.LocalPosition();
-  Slide(owner, node, *rest, {0, engine::Screen::Height()}, fade, seconds, Ease::InOutExpo, std::move(onEnd));
+  return *rest;
 }
 
-void Extend::UIAnimation_Rotate(engine::Owner owner, Node& node, float seconds, bool fade, Action onEnd) {
-  const engine::Quat edgeOn = engine::FromEuler({0, 90, 0});
-  const engine::Quat pose = fade ? edgeOn : engine::kNoRotation;
-  node.SetRotation(fade ? engine::kNoRotation : edgeOn);
-  const auto settle = [&node, pose] { node.SetRotation(pose); };
-  PlayMasked(engine::RotateLocal(node, pose, seconds).SetEase(Ease::InOutExpo), node, settle, owner, std::move(onEnd));
-}
+}  // namespace PanelAnimations

@@ -4,7 +4,8 @@
 
 #include "protocol/net/socket_tcp.h"
 
-// The share of Extend that answers a lost connection to the message server.
+// The share of Extend that answers a lost connection to the message server. Only scripts use it, so the screens'
+// shell/ui/extend.h leaves it out.
 namespace Extend {
 
 // Takes over the client's disconnect callback. After every connection that fails or drops, the client connects again:

@@ -1,6 +1,9 @@
 #include "shell/ui/ui_manager.h"
 
+#include <algorithm>
 #include <map>
+
+#include <fmt/core.h>
 
 #include "engine/guard/detectors.h"
 #include "engine/loop/application.h"
@@ -9,8 +12,10 @@
 #include "engine/ui/image.h"
 #include "foundation/build_settings.h"
 #include "foundation/utils/random.h"
+#include "foundation/utils/time.h"
 #include "gamedata/global_config.h"
 #include "gamedata/save/data_base.h"
+#include "protocol/net/log_push.h"
 #include "protocol/net/net_ui.h"
 #include "shell/ads/ad_helper.h"
 #include "shell/resources/resources_loader.h"
@@ -27,6 +32,10 @@ constexpr float kAutosaveMills = 30'000;
 constexpr int kUnannouncedLoadingSteps = 5;  // Keeps a finished bar short of full.
 constexpr float kLoadingStepSeconds = 0.2f;
 constexpr float kLoadingFadeSeconds = 1;
+
+constexpr std::int64_t kSecondsAfterAd = 60;
+constexpr std::int64_t kSecondsAfterFailure = 20;
+constexpr float kLoadingAdSeconds = 5;
 
 struct Pages {
   std::map<UIManager::UIType, engine::Ref<Node>> uiList;
@@ -99,6 +108,32 @@ TaskHelper::GameTaskCell UIManager::NewTask(engine::Owner owner, float waitMills
 
 TaskHelper::GameTaskCell UIManager::NewRoundTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call) {
   return TaskHelper::NewRoundTask(owner, gapMills, std::move(call));
+}
+
+void UIManager::GetAd(engine::Owner owner, std::function<void()> reward, std::string adName,
+                      AdHelper::ErrorAction onError) {
+  const std::int64_t now = UtilsExtend::CurTimeOfSeconds();
+  lastClickATime = std::min(lastClickATime, now);  // A clock that was set back must not add to the wait.
+  const std::int64_t secondsToWait = lastClickATime + kSecondsAfterAd - now;
+  if (secondsToWait > 0) return ExtentOfTips::Fly(fmt::format("请等待{}秒", secondsToWait));
+
+  const TipsNode::Handle loading = TipsManager::GetInstance().Loading("加载广告ing", kLoadingAdSeconds);
+  const auto pay = [this, loading, reward = engine::Callback<>(owner, std::move(reward)), adName = std::move(adName)] {
+    lastClickATime = UtilsExtend::CurTimeOfSeconds();
+    loading.EndMask();
+    engine::RunGuarded(reward);
+    LogPush::NewLog(LogPush::LogType::AdWatch, [adName](LogPush::LogBean& log) { log.Message = adName; });
+  };
+  const auto fail = [this, loading, owner, onError = std::move(onError)](const std::string& text) {
+    lastClickATime = UtilsExtend::CurTimeOfSeconds() - (kSecondsAfterAd - kSecondsAfterFailure);
+    TaskHelper::NewTask(this, [loading, owner, onError, text] {
+      loading.EndMask();
+      if (!onError) return ExtentOfTips::Alert(text);
+      if (owner) onError(text);
+    });
+  };
+  ad->onClosed = {this, [loading] { loading.EndMask(); }};  // Or a video closed early would leave it standing.
+  ad->ShowAd(this, pay, fail);
 }
 
 void UIManager::CompleteLoadingStep() {

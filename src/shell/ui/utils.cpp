@@ -7,7 +7,10 @@
 
 #include "engine/core/service.h"
 #include "engine/core/text_map.h"
+#include "engine/draw/screen.h"
 #include "engine/widgets/layout.h"
+#include "shell/ui/button_binding.h"
+#include "shell/ui/panel_animations.h"
 #include "shell/ui/ui_manager.h"
 
 namespace Utils {
@@ -34,6 +37,17 @@ engine::Node* GetChild(const engine::Node& parent, int index) {
 }
 
 engine::Node& GetCanvas() { return UIManager::GetInstance().GetNode(); }
+
+void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action) {
+  node.GetOrAdd<ButtonBinding>().Bind(owner, std::move(action), ButtonBinding::Style::Plain);
+}
+
+void ButtonUnset(engine::Node& node) { node.GetOrAdd<ButtonBinding>().Unset(); }
+
+void UIAnimation(engine::Owner owner, engine::Node& node, float seconds, bool back, std::function<void()> onEnd) {
+  PanelAnimations::Slide(owner, node, node.LocalPosition(), {engine::Screen::Width(), 0}, back, seconds,
+                         engine::Ease::InFlash, std::move(onEnd));
+}
 
 std::string GenerateAutoId(std::string_view key, int length) {
   return fmt::format("{:0{}}", ++engine::Service<AutoIds>().lastByKey[std::string(key)], std::max(length, 1));

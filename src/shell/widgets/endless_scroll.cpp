@@ -17,9 +17,10 @@ constexpr float kMoveSeconds = 0.25f;
 constexpr float kMoveSpeed = 50;
 
 constexpr float kLabelTextSize = 24;
-constexpr float kLabelOutline = 2;
+constexpr float kLabelOutline = 2;  // The labels carry an outline, so that they read over any background.
 
-// The names and the label's place for each side, by Direction.
+// The names and the label's place for each side, by Direction. Every label lies just inside its edge of the viewport,
+// in the gap that a pull opens: beyond the edge, where a masked viewport clips, a side label would never be seen.
 struct Side {
   std::string_view enabledField, pullField, releaseField, labelName;
   Vec2 anchorMin, anchorMax;
@@ -187,6 +188,8 @@ float EndlessScroll::CalcSizesPositions(int count) {
 void EndlessScroll::OnScrollChange(Vec2) {
   _armedPull.reset();
   if (_cells.empty()) return;
+  // The end's pull is measured from the furthest that the content can scroll, not from where it last stood in range,
+  // so that a list that merely comes to rest at its end shows no label and reports no pull.
   const float reach = std::max(_scroll->Content().Size()[Axis()] - _scroll->Viewport().Size()[Axis()], 0.f);
   ShowPull(StartSide(), -Scrolled());
   ShowPull(EndSide(), Scrolled() - reach);

@@ -33,7 +33,7 @@ void InfinityScrollView::Setup() {
   content.SetSize(size);
 
   _arrayCurrent.assign(_totalNumberItem, nullptr);
-  _cacheOld = -1;
+  _cacheOld = -1;  // The cells start again from the first item wherever the list stands, so the next scroll must look.
   for (int i = 0; i < _itemGenerate; ++i) {
     if (i == std::ssize(_listItem)) {
       Node& cell = *_listItem.emplace_back(Node::Instantiate(*prefab, &content.GetNode()));

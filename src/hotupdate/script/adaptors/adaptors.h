@@ -101,7 +101,8 @@ struct IOExceptionAdapter final : AdaptorOf<IOExceptionAdapter, IOException> {
   using Adapter = ExceptionAdapterOf<IOException>;
 };
 
-// A buffer to read into is the caller's own, and is lent for the call.
+// A buffer to read into is the caller's own, and is lent for the call. The members that are not defined here are in
+// stream_adaptor.cpp.
 struct StreamAdapter final : AdaptorOf<StreamAdapter, Stream> {
   struct Adapter final : AdapterOf<Stream> {
     using AdapterOf::AdapterOf;

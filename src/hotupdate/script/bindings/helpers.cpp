@@ -96,6 +96,8 @@ Value DecodeJson(std::optional<Type> type, const std::string& json) {
 }
 
 void BindDataHelpers(Binding& helpers) {
+  // The names are the ones that scripts know: "BigEnd" reads and writes the least significant byte first, "LittEnd" and
+  // the plain pair the most significant.
   helpers.Function("IntoBytesBigEnd", &UtilsExtend::IntoBytesBigEnd)
       .Function("BytesToIntBigEnd", &UtilsExtend::BytesToIntBigEnd)
       .Function("IntToBytesLittEnd", &UtilsExtend::IntToBytesLittEnd)

@@ -107,7 +107,7 @@ class HostApi {
   HostType _opaque{.name = "host object"};
 };
 
-// Defined with the bindings.
+// Defined with the bindings, in hotupdate/script/bindings/bindings.cpp, which the runtime does not include.
 const HostApi& TheHostApi();
 
 }  // namespace ScriptBridge
