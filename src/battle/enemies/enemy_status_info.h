@@ -25,6 +25,7 @@ class EnemyStatusInfo final : public engine::Component {
   const PlanTable::Monster& GetMonster() const { return *_monster; }
   MonsterType GetType() const { return _monsterType; }
   float GetAtk() const;
+  float GetMoveSpeed() const { return _monster->MoveSpeed; }
   float Hp() const { return _hp; }
 
   // Shows a hit on the bar and as a number, and returns what the defence leaves of it. DeductHp then takes that away,
