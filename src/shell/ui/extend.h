@@ -16,9 +16,10 @@
 namespace Extend {
 
 // Makes the node a button with this one action, which runs after a click sound and, with `needAnimation`, a short punch
-// that ends at the node's own scale. An empty action disables the button. Scripts also know it as AddBtnEvent and
-// ButtonEvent.
+// that ends at the node's own scale. An empty action disables the button.
 void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action, bool needAnimation = true);
+inline constexpr auto& AddBtnEvent = Btn;
+inline constexpr auto& ButtonEvent = Btn;
 
 // Both block input while they play. A panel slides in from above or, with `fade`, out below, and then stands where it
 // stood before its first slide. It turns in from edge-on or, with `fade`, away.

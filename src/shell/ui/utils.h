@@ -34,8 +34,9 @@ T* GetChild(const engine::Node& parent, int index) {
 engine::Node& GetCanvas();
 
 // Makes the node a button with this one action, which runs after a click sound and a short punch that ends at scale 1.
-// An empty action disables the button. Scripts also know it as AddBtnEvent.
+// An empty action disables the button.
 void Btn(engine::Owner owner, engine::Node& node, std::function<void()> action);
+inline constexpr auto& AddBtnEvent = Btn;
 void ButtonUnset(engine::Node& node);
 
 // Slides the node in from the right or, with `back`, out to the left, while input is blocked. Either way it ends where
