@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
@@ -11,17 +12,20 @@
 // The scheduler of the main thread: one-shot and repeating tasks on real time, and the queue through which any thread
 // hands work over. It knows neither pause nor time scale.
 //
-// Tasks may be scheduled at any time, but run only while one TaskHelper is live in the scene. Each frame it runs what
-// was posted, then what is due, in the order of scheduling. A task is dropped with its owner. One that throws ends the
-// frame's pass, and the rest waits for the next.
+// Tasks may be scheduled at any time, but run only while the TaskHelper that serves is live in the scene. Each frame it
+// runs what was posted, then what is due, in the order of scheduling. A task is dropped with its owner. One that throws
+// ends the frame's pass, and the rest waits for the next.
+//
+// However many helpers are added, one serves: the oldest that is still there, which alone runs the passes and holds the
+// pool of sounds. Any other does nothing, until those before it are destroyed.
 class TaskHelper final : public engine::Component {
  private:
   struct Task;
   struct State;
 
  public:
-  // The handle of a scheduled task. It may be copied and kept for any time: once the task has ended, and for a handle
-  // made empty, every operation does nothing and every number is 0.
+  // The handle of a scheduled task. It may be copied and kept for any time, and keeps the task's numbers once the task
+  // has ended, when cancelling does nothing more. An empty handle reads 0.
   class GameTaskCell {
    public:
     GameTaskCell() = default;
@@ -41,9 +45,9 @@ class TaskHelper final : public engine::Component {
    private:
     friend class TaskHelper;
 
-    explicit GameTaskCell(engine::Ref<Task> task) : _task(task) {}
+    explicit GameTaskCell(std::shared_ptr<Task> task) : _task(std::move(task)) {}
 
-    engine::Ref<Task> _task;
+    std::shared_ptr<Task> _task;
   };
 
   using Action = std::function<void()>;

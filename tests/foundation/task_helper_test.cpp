@@ -80,6 +80,34 @@ TEST_F(TaskHelperTest, TasksEndByCancellingOrWithTheirOwnerEvenDuringAPass) {
   EXPECT_EQ(Pass(), "b");
 }
 
+TEST_F(TaskHelperTest, AHandleKeepsItsNumbersOnceItsTaskHasEnded) {
+  engine::Node& mortal = engine::Node::Create("Mortal");
+  TaskHelper::GameTaskCell once;
+  once = TaskHelper::NewTask(owner, 0, [&] { runs += std::to_string(once.Uid()); });
+  const auto round = TaskHelper::NewRoundTask(owner, 500, [](TaskHelper::GameTaskCell self) { self.Cancel(); });
+  const auto orphan = TaskHelper::NewRoundTask(mortal, 250, Note('x'));
+  mortal.DestroyNow();
+  EXPECT_EQ(Pass(1), "1");
+  EXPECT_FALSE(once.IsScheduled() || round.IsScheduled() || orphan.IsScheduled());
+  EXPECT_EQ(std::vector({once.Uid(), round.Uid(), orphan.Uid()}), std::vector<std::int64_t>({1, 2, 3}));
+  EXPECT_EQ(std::vector({once.InvokeGap(), round.InvokeGap(), orphan.InvokeGap()}), std::vector({0.f, 0.5f, 0.25f}));
+  EXPECT_EQ(TaskHelper::GameTaskCell().Uid(), 0);
+}
+
+TEST_F(TaskHelperTest, OnlyTheFirstHelperServesAndTheNextTakesOverWhenItGoes) {
+  engine::Node& spare = engine::Node::Create("Spare");
+  spare.Add<TaskHelper>();
+  TaskHelper::NewRoundTask(engine::Forever(), 0, Note('r'));
+  TaskHelper::SetEscapeAction(engine::Forever(), Note('b'));
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  EXPECT_EQ(Pass(), "rb");
+  EXPECT_EQ(TaskHelper::GetAudioSource().GetNode().name, "Timers");
+
+  helper.GetNode().DestroyNow();
+  EXPECT_EQ(Pass(), "rb");
+  EXPECT_EQ(&TaskHelper::GetAudioSource().GetNode(), &spare);
+}
+
 TEST_F(TaskHelperTest, AThrowEndsThePassAndOnlyARepeatingTaskRunsAgain) {
   int throwsLeft = 2;
   TaskHelper::NewTask(owner, 0, [] { throw std::runtime_error("once"); });

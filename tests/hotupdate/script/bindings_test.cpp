@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "foundation/utils/bytes.h"
 #include "hotupdate/script/register.h"
 #include "protocol/messages/catalogue.h"
@@ -147,6 +148,23 @@ TEST_F(BindingsTest, TimersEventsAndTweensCallBack) {
   EXPECT_TRUE(AwaitThreads([&] { return log.Count("turn\t2") > 0; }));
   EXPECT_THAT(log.Lines(engine::LogLevel::Info), testing::UnorderedElementsAre("init event manager", "level up\ttrue",
                                                                                "tweened\t5", "turn\t1", "turn\t2"));
+}
+
+TEST_F(BindingsTest, ASecondTaskHelperRunsNothingAgainAndTakesNoSounds) {
+  Evaluate(R"(
+    Node("Extra"):AddComponent(TaskHelper)
+    TaskHelper.NewRoundTask(nil, 0, function() print("round") end)
+    TaskHelper.SetEscapeAction(nil, function() print("back") end)
+  )");
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  RunFrames();
+  EXPECT_EQ(log.Count("round"), 1);
+  EXPECT_EQ(log.Count("back"), 1);
+
+  Evaluate("print(TaskHelper.GetAudioSource():GetNode().name) Scene.Find('Extra'):Destroy()");
+  RunFrames();
+  Evaluate("print(TaskHelper.GetAudioSource():GetNode().name)");
+  EXPECT_EQ(log.Count("Timers"), 2);
 }
 
 TEST_F(BindingsTest, NoRequestReadsAFileOutsideTheShippedData) {
