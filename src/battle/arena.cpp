@@ -24,9 +24,9 @@ SrcAnimator& Play(engine::Node& node, const SpriteList& frames, bool loop) {
   return node.GetOrAdd<SrcAnimator>().SetClips(frames, kPlaysPerSecond * count, loop);
 }
 
-void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call) {
+void AddRunTask(engine::Owner owner, TaskHelper::Mills gap, TaskHelper::RoundAction call) {
   std::erase_if(GlobalConfig::TaskCells, [](const auto& cell) { return !cell.IsScheduled(); });
-  GlobalConfig::TaskCells.push_back(UIManager::NewRoundTask(owner, gapMills, std::move(call)));
+  GlobalConfig::TaskCells.push_back(UIManager::NewRoundTask(owner, gap, std::move(call)));
 }
 
 }  // namespace Arena

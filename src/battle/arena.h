@@ -35,6 +35,6 @@ engine::Node& Take(std::string_view address, engine::Node& parent, engine::Vec3 
 SrcAnimator& Play(engine::Node& node, const SpriteList& frames, bool loop);
 
 // A repeating task that is cancelled when the run closes.
-void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call);
+void AddRunTask(engine::Owner owner, TaskHelper::Mills gap, TaskHelper::RoundAction call);
 
 }  // namespace Arena

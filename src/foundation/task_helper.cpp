@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kMillsPerSecond = 1000;
-
 struct PostedAction {
   engine::Owner owner;
   TaskHelper::Action call;
@@ -76,8 +74,8 @@ struct TaskHelper::Task final {
   bool HasEnded() const { return end || !owner; }
 
   engine::Owner owner;
-  double dueAt = 0;     // Real seconds.
-  float invokeGap = 0;  // Seconds.
+  double dueAt = 0;  // Real seconds.
+  Seconds invokeGap{};
   bool repeats = false;
   bool end = false;
   std::int64_t uid = 0;
@@ -112,31 +110,31 @@ bool TaskHelper::GameTaskCell::IsScheduled() const { return _task && !_task->Has
 
 std::int64_t TaskHelper::GameTaskCell::Uid() const { return _task ? _task->uid : 0; }
 
-float TaskHelper::GameTaskCell::InvokeGap() const { return _task ? _task->invokeGap : 0; }
+TaskHelper::Seconds TaskHelper::GameTaskCell::InvokeGap() const { return _task ? _task->invokeGap : Seconds(); }
 
-void TaskHelper::GameTaskCell::SetInvokeGap(float seconds) const {
-  if (_task) _task->invokeGap = seconds;
+void TaskHelper::GameTaskCell::SetInvokeGap(Seconds gap) const {
+  if (_task) _task->invokeGap = gap;
 }
 
-TaskHelper::GameTaskCell TaskHelper::NewTask(engine::Owner owner, float waitMills, Action call) {
-  return Schedule(owner, waitMills, false, [call = std::move(call)](GameTaskCell) { call(); });
+TaskHelper::GameTaskCell TaskHelper::NewTask(engine::Owner owner, Mills wait, Action call) {
+  return Schedule(owner, wait, false, [call = std::move(call)](GameTaskCell) { call(); });
 }
 
-TaskHelper::GameTaskCell TaskHelper::NewRoundTask(engine::Owner owner, float gapMills, RoundAction call) {
-  return Schedule(owner, gapMills, true, std::move(call));
+TaskHelper::GameTaskCell TaskHelper::NewRoundTask(engine::Owner owner, Mills gap, RoundAction call) {
+  return Schedule(owner, gap, true, std::move(call));
 }
 
 void TaskHelper::NewTask(engine::Owner owner, Action call) {
   engine::Service<PostedActions>().Add({owner, std::move(call)});
 }
 
-TaskHelper::GameTaskCell TaskHelper::Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call) {
+TaskHelper::GameTaskCell TaskHelper::Schedule(engine::Owner owner, Mills wait, bool repeats, RoundAction call) {
   State& state = engine::Service<State>();
-  const float waitSeconds = waitMills / kMillsPerSecond;
+  const Seconds waitSeconds = wait;
   Task& task = *state.tasks.emplace_back(std::make_shared<Task>());
   task.owner = owner;
-  task.dueAt = engine::RealSeconds() + waitSeconds;
-  task.invokeGap = repeats ? waitSeconds : 0;
+  task.dueAt = engine::RealSeconds() + waitSeconds.count();
+  task.invokeGap = repeats ? waitSeconds : Seconds();
   task.repeats = repeats;
   task.uid = ++state.lastUid;
   task.call = std::move(call);
@@ -196,7 +194,7 @@ void TaskHelper::RunDue() {
     if (!task->repeats) task->end = true;
     task->call(GameTaskCell(task));
     now = engine::RealSeconds();
-    task->dueAt = now + task->invokeGap;
+    task->dueAt = now + task->invokeGap.count();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ratio>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
@@ -24,6 +26,11 @@ class TaskHelper final : public engine::Component {
   struct State;
 
  public:
+  // Waits and gaps are given in milliseconds, as the tables and scripts count them, and a handle tells its gap in
+  // seconds. Both are floats. Any duration converts to either, and a bare number to neither.
+  using Mills = std::chrono::duration<float, std::milli>;
+  using Seconds = std::chrono::duration<float>;
+
   // The handle of a scheduled task. It may be copied and kept for any time, and keeps the task's numbers once the task
   // has ended, when cancelling does nothing more. An empty handle reads 0.
   class GameTaskCell {
@@ -38,9 +45,9 @@ class TaskHelper final : public engine::Component {
     // Tasks count from 1, and no number is used twice.
     std::int64_t Uid() const;
 
-    // Seconds between the runs of a repeating task. A new gap applies from the end of its next run.
-    float InvokeGap() const;
-    void SetInvokeGap(float seconds) const;
+    // The time between the runs of a repeating task. A new gap applies from the end of its next run.
+    Seconds InvokeGap() const;
+    void SetInvokeGap(Seconds gap) const;
 
    private:
     friend class TaskHelper;
@@ -54,10 +61,10 @@ class TaskHelper final : public engine::Component {
   using RoundAction = std::function<void(GameTaskCell)>;
 
   // Runs the call once, after the wait. Scheduled during a pass, it is first looked at in the next.
-  static GameTaskCell NewTask(engine::Owner owner, float waitMills, Action call);
+  static GameTaskCell NewTask(engine::Owner owner, Mills wait, Action call);
 
   // Runs the call again and again, each time one gap after the end of its last run and at most once a frame.
-  static GameTaskCell NewRoundTask(engine::Owner owner, float gapMills, RoundAction call);
+  static GameTaskCell NewRoundTask(engine::Owner owner, Mills gap, RoundAction call);
 
   // Runs the call at the start of the next pass. This is the one way to schedule from another thread, with an owner
   // that was taken on the main thread.
@@ -80,7 +87,7 @@ class TaskHelper final : public engine::Component {
   void OnCreate() override;
   void Update(float seconds) override;
 
-  static GameTaskCell Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call);
+  static GameTaskCell Schedule(engine::Owner owner, Mills wait, bool repeats, RoundAction call);
   static void RunPosted();
   static void RunDue();
   static void RunInputListeners();

@@ -8,7 +8,8 @@ namespace {
 using GlobalConfigTest = test::EngineTest;
 
 TEST_F(GlobalConfigTest, ResetEndsTheRunButKeepsTheChoices) {
-  const auto task = TaskHelper::NewRoundTask(engine::Forever(), 1000, [](TaskHelper::GameTaskCell) {});
+  const auto task =
+      TaskHelper::NewRoundTask(engine::Forever(), std::chrono::seconds(1), [](TaskHelper::GameTaskCell) {});
   GlobalConfig::TaskCells.push_back(task);
   GlobalConfig::Level = PlanTable::ConfigManager::GetLevelById(2, 1);
   GlobalConfig::Grade = 12;

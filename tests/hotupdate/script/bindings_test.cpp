@@ -57,6 +57,9 @@ TEST_F(BindingsTest, ValuesPassBothWays) {
       {"MyTween.TweenState.Create(Vec3(1), Vec3(2), 0, 0).StartState", "(1, 0, 0)"},
       {"select(2, RUtils.TryDequeue({ 'a', 'b' }))", "a"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 2).Id", "2"},
+      {"TaskHelper.NewRoundTask(nil, 250, print):InvokeGap() .. ' ' .. UIManager.NewRoundTask(nil, 500, "
+       "print):InvokeGap()",
+       "0.25 0.5"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 0)", "nil"},
       {"SkillManager.GetSkillDetail(1, 2).Level", "2"},
       {"MyTween.EasyUtil.TweenSmooth(Vec2(), Vec2(2, 4), 0.5, MyTween.Ease.EaseType.Liner)", "(1, 2)"},
