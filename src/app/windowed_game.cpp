@@ -9,11 +9,13 @@
 #include "platform/display/window_display.h"
 #include "platform/input/sdl_input.h"
 #include "platform/system/system_clock.h"
+#include "platform/system/system_entropy.h"
 
 namespace app {
 
 WindowedGame::WindowedGame(const Options& options) : _engine(std::make_unique<platform::SystemClock>()) {
   ProvideServices(options);
+  engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
   engine::Provide<engine::Display>(std::make_unique<platform::WindowDisplay>());
   engine::Provide<engine::InputDevice>(std::make_unique<platform::SdlInput>());
   engine::Provide<engine::SoundOutput>(platform::OpenSoundOutput());

@@ -34,12 +34,12 @@ void KeepRunTask(TaskHelper::GameTaskCell cell) {
 
 }  // namespace
 
-void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call) {
-  KeepRunTask(UIManager::NewRoundTask(owner, gapMills, std::move(call)));
+void AddRunTask(engine::Owner owner, TaskHelper::Mills gap, TaskHelper::RoundAction call) {
+  KeepRunTask(UIManager::NewRoundTask(owner, gap, std::move(call)));
 }
 
-void AddRunTimeout(engine::Owner owner, float waitMills, TaskHelper::Action call) {
-  KeepRunTask(UIManager::NewTask(owner, waitMills, std::move(call)));
+void AddRunTimeout(engine::Owner owner, TaskHelper::Mills wait, TaskHelper::Action call) {
+  KeepRunTask(UIManager::NewTask(owner, wait, std::move(call)));
 }
 
 }  // namespace Arena

@@ -35,9 +35,9 @@ engine::Node& Take(std::string_view address, engine::Node& parent, engine::Vec3 
 SrcAnimator& Play(engine::Node& node, const SpriteList& frames, bool loop);
 
 // A repeating task that is cancelled when the run closes.
-void AddRunTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call);
+void AddRunTask(engine::Owner owner, TaskHelper::Mills gap, TaskHelper::RoundAction call);
 
 // A one-shot task that is cancelled when the run closes, for what must not reach into the next.
-void AddRunTimeout(engine::Owner owner, float waitMills, TaskHelper::Action call);
+void AddRunTimeout(engine::Owner owner, TaskHelper::Mills wait, TaskHelper::Action call);
 
 }  // namespace Arena

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kMillsPerSecond = 1000;
-
 struct PostedAction {
   engine::Owner owner;
   TaskHelper::Action call;
@@ -69,65 +67,78 @@ class DragListeners {
 
 }  // namespace
 
-// Ending a task empties its handles at once; the task itself goes at the next pass, so it may end while it runs.
-struct TaskHelper::Task final : engine::Object {
-  void End() { Retire(); }
-  bool HasEnded() const { return IsRetired() || !owner; }
+// A task is shared by the list of tasks and by its handles, which read its numbers for as long as they are kept. It
+// leaves the list at the first pass after it has ended, so it may end while it runs; its call, and all that the call
+// holds, go then.
+struct TaskHelper::Task final {
+  bool HasEnded() const { return end || !owner; }
 
   engine::Owner owner;
-  double dueAt = 0;     // Real seconds.
-  float invokeGap = 0;  // Seconds.
+  double dueAt = 0;  // Real seconds.
+  Seconds invokeGap{};
   bool repeats = false;
+  bool end = false;
   std::int64_t uid = 0;
   RoundAction call;
 };
 
 struct TaskHelper::State {
-  std::vector<std::unique_ptr<Task>> tasks;  // In the order of scheduling.
+  // A call may hold a handle of its own task, so each is let go by hand.
+  ~State() {
+    for (const auto& task : tasks) task->call = nullptr;
+  }
+
+  // The helper that serves: the oldest that is still there.
+  engine::Ref<TaskHelper> Serving() {
+    std::erase(helpers, nullptr);
+    return helpers.empty() ? nullptr : helpers.front();
+  }
+
+  std::vector<std::shared_ptr<Task>> tasks;  // In the order of scheduling.
   std::int64_t lastUid = 0;
 
-  engine::Ref<TaskHelper> instance;
+  std::vector<engine::Ref<TaskHelper>> helpers;  // In the order of their making.
   std::vector<engine::Ref<engine::AudioSource>> sourceList;
   engine::Callback<> escapeAction;
 };
 
 void TaskHelper::GameTaskCell::Cancel() const {
-  if (_task) _task->End();
+  if (_task) _task->end = true;
 }
 
 bool TaskHelper::GameTaskCell::IsScheduled() const { return _task && !_task->HasEnded(); }
 
-std::int64_t TaskHelper::GameTaskCell::Uid() const { return IsScheduled() ? _task->uid : 0; }
+std::int64_t TaskHelper::GameTaskCell::Uid() const { return _task ? _task->uid : 0; }
 
-float TaskHelper::GameTaskCell::InvokeGap() const { return IsScheduled() ? _task->invokeGap : 0; }
+TaskHelper::Seconds TaskHelper::GameTaskCell::InvokeGap() const { return _task ? _task->invokeGap : Seconds(); }
 
-void TaskHelper::GameTaskCell::SetInvokeGap(float seconds) const {
-  if (_task) _task->invokeGap = seconds;
+void TaskHelper::GameTaskCell::SetInvokeGap(Seconds gap) const {
+  if (_task) _task->invokeGap = gap;
 }
 
-TaskHelper::GameTaskCell TaskHelper::NewTask(engine::Owner owner, float waitMills, Action call) {
-  return Schedule(owner, waitMills, false, [call = std::move(call)](GameTaskCell) { call(); });
+TaskHelper::GameTaskCell TaskHelper::NewTask(engine::Owner owner, Mills wait, Action call) {
+  return Schedule(owner, wait, false, [call = std::move(call)](GameTaskCell) { call(); });
 }
 
-TaskHelper::GameTaskCell TaskHelper::NewRoundTask(engine::Owner owner, float gapMills, RoundAction call) {
-  return Schedule(owner, gapMills, true, std::move(call));
+TaskHelper::GameTaskCell TaskHelper::NewRoundTask(engine::Owner owner, Mills gap, RoundAction call) {
+  return Schedule(owner, gap, true, std::move(call));
 }
 
 void TaskHelper::NewTask(engine::Owner owner, Action call) {
   engine::Service<PostedActions>().Add({owner, std::move(call)});
 }
 
-TaskHelper::GameTaskCell TaskHelper::Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call) {
+TaskHelper::GameTaskCell TaskHelper::Schedule(engine::Owner owner, Mills wait, bool repeats, RoundAction call) {
   State& state = engine::Service<State>();
-  const float waitSeconds = waitMills / kMillsPerSecond;
-  Task& task = *state.tasks.emplace_back(std::make_unique<Task>());
+  const Seconds waitSeconds = wait;
+  Task& task = *state.tasks.emplace_back(std::make_shared<Task>());
   task.owner = owner;
-  task.dueAt = engine::RealSeconds() + waitSeconds;
-  task.invokeGap = repeats ? waitSeconds : 0;
+  task.dueAt = engine::RealSeconds() + waitSeconds.count();
+  task.invokeGap = repeats ? waitSeconds : Seconds();
   task.repeats = repeats;
   task.uid = ++state.lastUid;
   task.call = std::move(call);
-  return GameTaskCell(task);
+  return GameTaskCell(state.tasks.back());
 }
 
 engine::AudioSource& TaskHelper::GetAudioSource() {
@@ -136,7 +147,7 @@ engine::AudioSource& TaskHelper::GetAudioSource() {
   std::erase(pool, nullptr);
   const auto silent = std::ranges::find_if(pool, [](const auto& source) { return !source->IsPlaying(); });
   engine::AudioSource& source =
-      silent != pool.end() ? **silent : *pool.emplace_back(state.instance->GetNode().Add<engine::AudioSource>());
+      silent != pool.end() ? **silent : *pool.emplace_back(state.Serving()->GetNode().Add<engine::AudioSource>());
   source.playOnEnable = false;
   source.SetLoop(false);
   return source;
@@ -152,9 +163,10 @@ int TaskHelper::AddDragDelta(engine::Owner owner, DragScreen listener) {
 
 void TaskHelper::RemoveDragDelta(int listener) { engine::Service<DragListeners>().Remove(listener); }
 
-void TaskHelper::OnCreate() { engine::Service<State>().instance = this; }
+void TaskHelper::OnCreate() { engine::Service<State>().helpers.emplace_back(this); }
 
 void TaskHelper::Update(float) {
+  if (engine::Service<State>().Serving() != this) return;
   RunPosted();
   RunDue();
   RunInputListeners();
@@ -168,17 +180,21 @@ void TaskHelper::RunPosted() {
 
 void TaskHelper::RunDue() {
   auto& tasks = engine::Service<State>().tasks;
-  std::erase_if(tasks, [](const auto& task) { return task->HasEnded(); });
+  std::erase_if(tasks, [](const auto& task) {
+    if (!task->HasEnded()) return false;
+    task->call = nullptr;
+    return true;
+  });
 
-  // Only a run takes time worth reading the clock for.
+  // Only a run takes time worth reading the clock for. A run may schedule more, which moves the list.
   double now = engine::RealSeconds();
   for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-    Task& task = *tasks[i];
-    if (now < task.dueAt || task.HasEnded()) continue;
-    if (!task.repeats) task.End();
-    task.call(GameTaskCell(task));
+    const std::shared_ptr<Task> task = tasks[i];
+    if (now < task->dueAt || task->HasEnded()) continue;
+    if (!task->repeats) task->end = true;
+    task->call(GameTaskCell(task));
     now = engine::RealSeconds();
-    task.dueAt = now + task.invokeGap;
+    task->dueAt = now + task->invokeGap.count();
   }
 }
 

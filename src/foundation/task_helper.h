@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <ratio>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
@@ -11,17 +14,25 @@
 // The scheduler of the main thread: one-shot and repeating tasks on real time, and the queue through which any thread
 // hands work over. It knows neither pause nor time scale.
 //
-// Tasks may be scheduled at any time, but run only while one TaskHelper is live in the scene. Each frame it runs what
-// was posted, then what is due, in the order of scheduling. A task is dropped with its owner. One that throws ends the
-// frame's pass, and the rest waits for the next.
+// Tasks may be scheduled at any time, but run only while the TaskHelper that serves is live in the scene. Each frame it
+// runs what was posted, then what is due, in the order of scheduling. A task is dropped with its owner. One that throws
+// ends the frame's pass, and the rest waits for the next.
+//
+// However many helpers are added, one serves: the oldest that is still there, which alone runs the passes and holds the
+// pool of sounds. Any other does nothing, until those before it are destroyed.
 class TaskHelper final : public engine::Component {
  private:
   struct Task;
   struct State;
 
  public:
-  // The handle of a scheduled task. It may be copied and kept for any time: once the task has ended, and for a handle
-  // made empty, every operation does nothing and every number is 0.
+  // Waits and gaps are given in milliseconds, as the tables and scripts count them, and a handle tells its gap in
+  // seconds. Both are floats. Any duration converts to either, and a bare number to neither.
+  using Mills = std::chrono::duration<float, std::milli>;
+  using Seconds = std::chrono::duration<float>;
+
+  // The handle of a scheduled task. It may be copied and kept for any time, and keeps the task's numbers once the task
+  // has ended, when cancelling does nothing more. An empty handle reads 0.
   class GameTaskCell {
    public:
     GameTaskCell() = default;
@@ -34,26 +45,26 @@ class TaskHelper final : public engine::Component {
     // Tasks count from 1, and no number is used twice.
     std::int64_t Uid() const;
 
-    // Seconds between the runs of a repeating task. A new gap applies from the end of its next run.
-    float InvokeGap() const;
-    void SetInvokeGap(float seconds) const;
+    // The time between the runs of a repeating task. A new gap applies from the end of its next run.
+    Seconds InvokeGap() const;
+    void SetInvokeGap(Seconds gap) const;
 
    private:
     friend class TaskHelper;
 
-    explicit GameTaskCell(engine::Ref<Task> task) : _task(task) {}
+    explicit GameTaskCell(std::shared_ptr<Task> task) : _task(std::move(task)) {}
 
-    engine::Ref<Task> _task;
+    std::shared_ptr<Task> _task;
   };
 
   using Action = std::function<void()>;
   using RoundAction = std::function<void(GameTaskCell)>;
 
   // Runs the call once, after the wait. Scheduled during a pass, it is first looked at in the next.
-  static GameTaskCell NewTask(engine::Owner owner, float waitMills, Action call);
+  static GameTaskCell NewTask(engine::Owner owner, Mills wait, Action call);
 
   // Runs the call again and again, each time one gap after the end of its last run and at most once a frame.
-  static GameTaskCell NewRoundTask(engine::Owner owner, float gapMills, RoundAction call);
+  static GameTaskCell NewRoundTask(engine::Owner owner, Mills gap, RoundAction call);
 
   // Runs the call at the start of the next pass. This is the one way to schedule from another thread, with an owner
   // that was taken on the main thread.
@@ -76,7 +87,7 @@ class TaskHelper final : public engine::Component {
   void OnCreate() override;
   void Update(float seconds) override;
 
-  static GameTaskCell Schedule(engine::Owner owner, float waitMills, bool repeats, RoundAction call);
+  static GameTaskCell Schedule(engine::Owner owner, Mills wait, bool repeats, RoundAction call);
   static void RunPosted();
   static void RunDue();
   static void RunInputListeners();

@@ -1,5 +1,6 @@
 #include "foundation/utils/bytes.h"
 
+#include "platform/system/system_entropy.h"
 #include "support/engine_test.h"
 
 namespace UtilsExtend {
@@ -47,6 +48,8 @@ TEST(BytesTest, DesMatchesThePublishedExampleAndLogsItsFailures) {
 TEST(BytesTest, TheDigestIsReadAsTextAndIdsCarryTheirVersion) {
   // The digest of "a" begins 0c c1 75 b9.
   EXPECT_TRUE(MD5Encrypt("a").starts_with("\x0c\uFFFDu\uFFFD"));
+  const engine::Engine engine(std::make_unique<engine::VirtualClock>());
+  engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
   EXPECT_EQ(UUID() >> 60, 4);
   EXPECT_NE(UUID(), UUID());
 }

@@ -7,6 +7,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// A wait needs its unit.
+static_assert(!std::is_convertible_v<float, TaskHelper::Mills> && !std::is_convertible_v<float, TaskHelper::Seconds>);
+
 class TaskHelperTest : public test::EngineTest {
  protected:
   auto Note(char mark) {
@@ -26,11 +31,11 @@ class TaskHelperTest : public test::EngineTest {
 };
 
 TEST_F(TaskHelperTest, RunsPostedActionsFirstAndDueTasksInTheOrderOfScheduling) {
-  EXPECT_EQ(TaskHelper::NewTask(owner, 900, Note('a')).Uid(), 1);
-  EXPECT_EQ(TaskHelper::NewRoundTask(owner, 0, Note('r')).Uid(), 2);
-  TaskHelper::NewTask(owner, -5, [this] { TaskHelper::NewTask(owner, 0, Note('n')); });
-  TaskHelper::NewTask(owner, 100, Note('b'));
-  TaskHelper::NewTask(owner, 2000, Note('z'));
+  EXPECT_EQ(TaskHelper::NewTask(owner, 900ms, Note('a')).Uid(), 1);
+  EXPECT_EQ(TaskHelper::NewRoundTask(owner, 0ms, Note('r')).Uid(), 2);
+  TaskHelper::NewTask(owner, -5ms, [this] { TaskHelper::NewTask(owner, 0ms, Note('n')); });
+  TaskHelper::NewTask(owner, 100ms, Note('b'));
+  TaskHelper::NewTask(owner, 2000ms, Note('z'));
   std::thread([this] {
     TaskHelper::NewTask(owner, [this] { TaskHelper::NewTask(owner, Note('q')); });
     TaskHelper::NewTask(owner, nullptr);
@@ -43,8 +48,8 @@ TEST_F(TaskHelperTest, RunsPostedActionsFirstAndDueTasksInTheOrderOfScheduling) 
 }
 
 TEST_F(TaskHelperTest, ARepeatingTaskDoesNotCatchUpAndTakesANewGapFromItsRun) {
-  float nextGap = 1;
-  TaskHelper::NewRoundTask(owner, 1000, [&](TaskHelper::GameTaskCell cell) {
+  TaskHelper::Seconds nextGap = 1s;
+  TaskHelper::NewRoundTask(owner, 1000ms, [&](TaskHelper::GameTaskCell cell) {
     runs += 'r';
     cell.SetInvokeGap(nextGap);
   });
@@ -53,7 +58,7 @@ TEST_F(TaskHelperTest, ARepeatingTaskDoesNotCatchUpAndTakesANewGapFromItsRun) {
   helper.SetEnabled(true);
   EXPECT_EQ(Pass(), "r");
   EXPECT_EQ(Pass(0.9), "");
-  nextGap = 0.25f;
+  nextGap = 250ms;
   EXPECT_EQ(Pass(0.1), "r");
   EXPECT_EQ(Pass(0.25), "r");
 }
@@ -62,32 +67,61 @@ TEST_F(TaskHelperTest, TasksEndByCancellingOrWithTheirOwnerEvenDuringAPass) {
   engine::Node& mortal = engine::Node::Create("Mortal");
   TaskHelper::GameTaskCell later;
   later.Cancel();
-  const auto first = TaskHelper::NewRoundTask(owner, 0, [&](TaskHelper::GameTaskCell self) {
+  const auto first = TaskHelper::NewRoundTask(owner, 0ms, [&](TaskHelper::GameTaskCell self) {
     self.Cancel();
     later.Cancel();
     mortal.DestroyNow();
     runs += 'a';
   });
-  later = TaskHelper::NewTask(owner, 0, Note('x'));
-  const auto orphan = TaskHelper::NewRoundTask(mortal, 0, Note('y'));
+  later = TaskHelper::NewTask(owner, 0ms, Note('x'));
+  const auto orphan = TaskHelper::NewRoundTask(mortal, 0ms, Note('y'));
   TaskHelper::NewTask(engine::Owner(), Note('z'));
   EXPECT_EQ(Pass(), "a");
   EXPECT_FALSE(first.IsScheduled() || later.IsScheduled() || orphan.IsScheduled());
 
   // Old handles must not reach a task that takes their place.
-  TaskHelper::NewTask(owner, 0, Note('b'));
+  TaskHelper::NewTask(owner, 0ms, Note('b'));
   for (const auto& cell : {first, later, orphan}) cell.Cancel();
   EXPECT_EQ(Pass(), "b");
 }
 
+TEST_F(TaskHelperTest, AHandleKeepsItsNumbersOnceItsTaskHasEnded) {
+  engine::Node& mortal = engine::Node::Create("Mortal");
+  TaskHelper::GameTaskCell once;
+  once = TaskHelper::NewTask(owner, 0ms, [&] { runs += std::to_string(once.Uid()); });
+  const auto round = TaskHelper::NewRoundTask(owner, 500ms, [](TaskHelper::GameTaskCell self) { self.Cancel(); });
+  const auto orphan = TaskHelper::NewRoundTask(mortal, 250ms, Note('x'));
+  mortal.DestroyNow();
+  EXPECT_EQ(Pass(1), "1");
+  EXPECT_FALSE(once.IsScheduled() || round.IsScheduled() || orphan.IsScheduled());
+  EXPECT_EQ(std::vector({once.Uid(), round.Uid(), orphan.Uid()}), std::vector<std::int64_t>({1, 2, 3}));
+  EXPECT_EQ(std::vector({once.InvokeGap(), round.InvokeGap(), orphan.InvokeGap()}),
+            std::vector<TaskHelper::Seconds>({0s, 500ms, 250ms}));
+  EXPECT_EQ(TaskHelper::GameTaskCell().Uid(), 0);
+}
+
+TEST_F(TaskHelperTest, OnlyTheFirstHelperServesAndTheNextTakesOverWhenItGoes) {
+  engine::Node& spare = engine::Node::Create("Spare");
+  spare.Add<TaskHelper>();
+  TaskHelper::NewRoundTask(engine::Forever(), 0ms, Note('r'));
+  TaskHelper::SetEscapeAction(engine::Forever(), Note('b'));
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  EXPECT_EQ(Pass(), "rb");
+  EXPECT_EQ(TaskHelper::GetAudioSource().GetNode().name, "Timers");
+
+  helper.GetNode().DestroyNow();
+  EXPECT_EQ(Pass(), "rb");
+  EXPECT_EQ(&TaskHelper::GetAudioSource().GetNode(), &spare);
+}
+
 TEST_F(TaskHelperTest, AThrowEndsThePassAndOnlyARepeatingTaskRunsAgain) {
   int throwsLeft = 2;
-  TaskHelper::NewTask(owner, 0, [] { throw std::runtime_error("once"); });
-  TaskHelper::NewRoundTask(owner, 1000, [&](auto) {
+  TaskHelper::NewTask(owner, 0ms, [] { throw std::runtime_error("once"); });
+  TaskHelper::NewRoundTask(owner, 1000ms, [&](auto) {
     runs += 'r';
     if (throwsLeft-- > 0) throw std::runtime_error("again");
   });
-  TaskHelper::NewTask(owner, 0, Note('a'));
+  TaskHelper::NewTask(owner, 0ms, Note('a'));
   for (const char* expected : {"", "r", "r", "ra"}) EXPECT_EQ(Pass(expected[0] ? 0 : 1), expected);
   EXPECT_EQ(log.TakeExceptions().size(), 3u);
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/player_cache.h"
@@ -13,6 +14,7 @@
 #include "gamedata/item_attribute.h"
 #include "gamedata/stored_test.h"
 #include "gamedata/tables/config_manager.h"
+#include "platform/system/system_entropy.h"
 #include "protocol/codecs/compress.h"
 #include "protocol/serializer/proto.h"
 #include "support/damage.h"
@@ -68,11 +70,12 @@ std::string Stored(std::string_view key) { return PlayerCache::RestoreFromSettin
 
 class DataBaseTest : public test::StoredTest {
  protected:
-  // Ends the game without saving and starts it again.
+  // Ends the game without saving and starts it again, with the system's random ids as the game has them.
   void Restart() {
     Shutdown();
     _restarted.emplace(std::make_unique<engine::VirtualClock>());
     OpenSettings();
+    engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
   }
 
   // A second connection to the settings, as another program would have.
@@ -95,6 +98,21 @@ TEST_F(DataBaseTest, FreshSaveIsWrittenOnlyOnceUsedAndSaved) {
   EXPECT_EQ(GetRoleUID(), uid);
   EXPECT_EQ(GetRoleData().BgVoice, 0);
   EXPECT_EQ(GetRoleData().Voice, 1);
+}
+
+TEST_F(DataBaseTest, IdsAreTheSystemsAndTakeNoDrawOfTheGame) {
+  const auto firstLaunch = [](bool makesAPiece) {
+    engine::Random::Seed(7);
+    const std::int64_t uid = GetRoleUID();
+    if (makesAPiece) AddEquipage(EquipSlot::Helmet, 3);
+    return std::pair(uid, engine::Random::Range(0, 1 << 30));
+  };
+  engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
+  const auto [uid, draw] = firstLaunch(true);
+  Restart();
+  const auto [otherUid, otherDraw] = firstLaunch(false);
+  EXPECT_NE(otherUid, uid);
+  EXPECT_EQ(otherDraw, draw);
 }
 
 TEST_F(DataBaseTest, StoredFormDoesNotChange) {

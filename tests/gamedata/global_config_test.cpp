@@ -1,5 +1,6 @@
 #include "gamedata/global_config.h"
 
+#include <chrono>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -20,8 +21,8 @@ using GlobalConfigTest = test::EngineTest;
 TEST_F(GlobalConfigTest, ResetEndsTheRunButKeepsTheChoices) {
   int runs = 0;
   for (int i = 0; i < 3; ++i) {
-    GlobalConfig::TaskCells.push_back(
-        TaskHelper::NewRoundTask(engine::Forever(), 1000, [&](TaskHelper::GameTaskCell) { ++runs; }));
+    GlobalConfig::TaskCells.push_back(TaskHelper::NewRoundTask(engine::Forever(), std::chrono::seconds(1),
+                                                               [&](TaskHelper::GameTaskCell) { ++runs; }));
   }
   const PlanTable::Equip* piece = GetConfigById<PlanTable::Equip>(30);
   GlobalConfig::screenWorldRate = 72;

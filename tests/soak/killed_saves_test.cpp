@@ -15,6 +15,7 @@
 #include "gamedata/save/data_base.h"
 #include "platform/storage/file_descriptor.h"
 #include "platform/storage/sqlite_settings.h"
+#include "platform/system/system_entropy.h"
 #include "soak.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -42,6 +43,7 @@ Data::RoleData NumberedSave(std::int64_t number) {
 struct SavingGame {
   explicit SavingGame(const fs::path& folder) {
     engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder));
+    engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
   }
 
   engine::Engine engine{std::make_unique<engine::VirtualClock>()};

@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/service.h"
+#include "engine/ports/entropy.h"
 #include "engine/ports/http.h"
 #include "engine/scene/template.h"
 
@@ -49,6 +50,7 @@ EngineTest::EngineTest() {
   clock = virtualClock.get();
   _engine = std::make_unique<engine::Engine>(std::move(virtualClock));
   engine::Random::Seed(1);
+  engine::Provide<engine::Entropy>(std::make_unique<engine::RepeatableEntropy>(1));
 }
 
 EngineTest::~EngineTest() {

@@ -34,7 +34,8 @@ class LogCapture {
   std::vector<std::pair<engine::LogLevel, std::string>> _lines;
 };
 
-// A bare engine on a virtual clock, with a fixed seed. A logged exception that the test has not taken fails it.
+// A bare engine on a virtual clock, with a fixed seed for its draws and its ids. A logged exception that the test has
+// not taken fails it.
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrameSeconds = 1.0 / 60;

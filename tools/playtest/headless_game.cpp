@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointers.h"
 #include "engine/loop/application.h"
+#include "engine/ports/entropy.h"
 #include "engine/ports/http.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +61,7 @@ HeadlessGame::HeadlessGame(Setup setup) : _options(std::move(setup.game)) {
   _clock = clock.get();
   _engine = std::make_unique<engine::Engine>(std::move(clock));
   engine::Random::Seed(setup.seed);
+  engine::Provide<engine::Entropy>(std::make_unique<engine::RepeatableEntropy>(setup.seed));
 
   app::ProvideServices(_options);
   engine::Provide<engine::Display>(std::make_unique<platform::HeadlessDisplay>()).size = setup.size;

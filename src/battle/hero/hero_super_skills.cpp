@@ -81,7 +81,7 @@ void HeroSuperSkills::Animate(Node& effect, const SpriteList& frames, const Plan
   _hero.Attribute.AtkCoefficient += skill.ATKAdd;
   _hero.GetArsenal().ScaleIntervals(intervalFactor);
   const float seconds = skill.Duration * Extend::Coefficient(_hero.Attribute.DurationCoefficient);
-  UIManager::NewTask(_hero, seconds * Arena::kMillsPerSecond, [this, shown, intervalFactor, atkAdd = skill.ATKAdd] {
+  UIManager::NewTask(_hero, TaskHelper::Seconds(seconds), [this, shown, intervalFactor, atkAdd = skill.ATKAdd] {
     _hero.Attribute.AtkCoefficient -= atkAdd;
     _hero.GetArsenal().ScaleIntervals(1 / intervalFactor);
     Show(*shown, false);

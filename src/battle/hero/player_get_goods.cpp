@@ -71,5 +71,5 @@ void PlayerGetGoods::Apply(const PlanTable::Item& item, int count) {
 
 void PlayerGetGoods::Boost(float& coefficient, int percent) {
   coefficient += percent;
-  UIManager::NewTask(_playerInfo, kBoostMills, [&coefficient, percent] { coefficient -= percent; });
+  UIManager::NewTask(_playerInfo, TaskHelper::Mills(kBoostMills), [&coefficient, percent] { coefficient -= percent; });
 }

@@ -74,7 +74,7 @@ void PlayerInfo::Resurgence() {
   _lossHp = 0;
   UpdateBlood();
   _isInvincible = true;
-  UIManager::NewTask(this, kInvincibleMills, [this] { _isInvincible = false; });
+  UIManager::NewTask(this, TaskHelper::Mills(kInvincibleMills), [this] { _isInvincible = false; });
 }
 
 void PlayerInfo::StopInjuredAnim() const { GetNode().Get<PlayerMotor>().StopInjuredAnim(); }
@@ -110,7 +110,7 @@ void PlayerInfo::OnCreate() {
 }
 
 void PlayerInfo::OnStart() {
-  Arena::AddRunTask(this, kRegenerationMills, [this](auto) { Regenerate(); });
+  Arena::AddRunTask(this, TaskHelper::Mills(kRegenerationMills), [this](auto) { Regenerate(); });
 }
 
 void PlayerInfo::OnDestroy() {

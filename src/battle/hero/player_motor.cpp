@@ -84,7 +84,7 @@ void PlayerMotor::OnStart() {
   _recycleTf = node.Get("../Recycle");
   if (const auto* camera = engine::Camera::FindMain()) _cameraMove = camera->GetNode().Find<CameraMove>();
 
-  UIManager::NewRoundTask(this, kContactMemoryMills, [this](auto) { _enemyNameDictionary.clear(); });
+  UIManager::NewRoundTask(this, TaskHelper::Mills(kContactMemoryMills), [this](auto) { _enemyNameDictionary.clear(); });
   const auto limb = [&node](std::string_view name) -> Limb {
     auto& sprite = node.Get<engine::SpriteRenderer>(name);
     return {sprite, engine::Tint(sprite, engine::kRed, kFlashLoopSeconds).SetLoops(engine::Tween::kEndless).Pause()};
@@ -141,7 +141,7 @@ void PlayerMotor::Flash() {
   if (!_limbs[0].flash || _limbs[0].flash->IsPlaying()) return;
   UIManager::PlayAudioClip("怪物攻击");
   for (const Limb& limb : _limbs) limb.flash->Play();
-  UIManager::NewTask(this, kFlashMills, [this] {
+  UIManager::NewTask(this, TaskHelper::Mills(kFlashMills), [this] {
     StopInjuredAnim();
     for (const Limb& limb : _limbs) limb.sprite->color = engine::kWhite;
   });

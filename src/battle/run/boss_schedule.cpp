@@ -1,5 +1,7 @@
 #include "battle/run/boss_schedule.h"
 
+#include <chrono>
+
 #include "battle/enemies/enemy_spawn.h"
 #include "battle/run_sprites.h"
 #include "engine/scene/fields.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr float kFlashSeconds = 0.5f;
 constexpr int kFlashes = 10;
-constexpr float kWarningMills = 3000;
+constexpr std::chrono::milliseconds kWarning{3000};
 
 }  // namespace
 
@@ -68,7 +70,7 @@ void BossSchedule::Announce(int wave) {
   _bossBgCanvasGroup->GetNode().Get("Banner").SetActive(true);
   _flashing =
       engine::AnimateTo(*_bossBgCanvasGroup, &engine::CanvasGroup::alpha, 1.f, kFlashSeconds).SetLoops(kFlashes);
-  UIManager::NewTask(this, kWarningMills, [this, wave] {
+  UIManager::NewTask(this, kWarning, [this, wave] {
     _bossBgCanvasGroup->GetNode().Get("Banner").SetActive(false);
     _enemySpawn->Generate(*_bossList.extract(wave).mapped(), 1, MonsterType::Boss);
   });

@@ -1,5 +1,6 @@
 #include "battle/run/game_info.h"
 
+#include <chrono>
 #include <utility>
 
 #include "battle/arena.h"
@@ -34,7 +35,7 @@ void GameInfo::InitGame(PlayerInfo& playerInfo, EnemySpawn& enemySpawn) {
   _hud->UpdateGoldAndDiamond(0, 0);
   Tiles::Paint(GetNode().Get("Map/2"), level.Thumb + "_3");
   Tiles::Paint(GetNode().Get("Map/1"), level.Thumb + "_1");
-  Arena::AddRunTask(this, Arena::kMillsPerSecond, [](auto) {
+  Arena::AddRunTask(this, std::chrono::seconds(1), [](auto) {
     if (!GlobalConfig::IsPause) ++GlobalConfig::TimeCountInt;
   });
   UpdateExpAndLevel(0);

@@ -1,5 +1,6 @@
 #include "battle/run/prop_panel.h"
 
+#include <chrono>
 #include <utility>
 
 #include <fmt/core.h>
@@ -20,8 +21,8 @@ constexpr std::string_view kDoubleUpgrade = "2";
 constexpr std::string_view kDoubleResources = "3";
 constexpr std::string_view kReroll = "4";
 
-constexpr int kDoublingMills = 60'000;
-constexpr int kTickMills = 100;
+constexpr std::chrono::milliseconds kDoubling{60'000};
+constexpr std::chrono::milliseconds kTick{100};
 
 }  // namespace
 
@@ -82,9 +83,9 @@ void PropPanel::Use(const std::string& key) {
 // Only the time counts in which the run is live.
 void PropPanel::DoubleForAMinute(int& coefficient) {
   coefficient = 2;
-  Arena::AddRunTask(this, kTickMills, [this, &coefficient, left = kDoublingMills](auto task) mutable {
-    if (!GlobalConfig::IsPause) left -= kTickMills;
-    if (left > 0) return;
+  Arena::AddRunTask(this, kTick, [this, &coefficient, left = kDoubling](auto task) mutable {
+    if (!GlobalConfig::IsPause) left -= kTick;
+    if (left > std::chrono::milliseconds::zero()) return;
     coefficient = 1;
     task.Cancel();
     UpdatePropNumber();

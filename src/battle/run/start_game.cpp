@@ -1,5 +1,7 @@
 #include "battle/run/start_game.h"
 
+#include <chrono>
+
 #include "battle/enemies/enemy_spawn.h"
 #include "battle/hero/player_info.h"
 #include "battle/run/game_info.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr float kSoundLimitTickMills = 1000;
+constexpr std::chrono::milliseconds kSoundLimitTick{1000};
 
 void CountSoundLimitsDown() {
   auto& limits = GlobalConfig::AudioLimitDic;
@@ -49,5 +51,5 @@ void StartGame::StartRun() {
   UIManager::ClosePanel(UIManager::UIType::Option);
 
   if (_audioClearCell.IsScheduled()) return;
-  _audioClearCell = UIManager::NewRoundTask(this, kSoundLimitTickMills, [](auto) { CountSoundLimitsDown(); });
+  _audioClearCell = UIManager::NewRoundTask(this, kSoundLimitTick, [](auto) { CountSoundLimitsDown(); });
 }

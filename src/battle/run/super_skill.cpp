@@ -71,5 +71,5 @@ void SuperSkill::MonsterHitSuperSkill() const {
     GlobalConfig::MonsterMoveSpeedCoefficient += sign * skill.MoveSpeed * kPercent;
   };
   modify(1);
-  Arena::AddRunTimeout(_playerInfo, _skillCategory->Duration * Arena::kMillsPerSecond, [modify] { modify(-1); });
+  Arena::AddRunTimeout(_playerInfo, TaskHelper::Seconds(_skillCategory->Duration), [modify] { modify(-1); });
 }

@@ -1,5 +1,7 @@
 #include "battle/weapons/arsenal.h"
 
+#include <chrono>
+
 #include "battle/arena.h"
 #include "battle/hero/player_info.h"
 #include "battle/weapons/skill_manager.h"
@@ -45,12 +47,13 @@ float Arsenal::GetSumAtk() const {
 
 // A new weapon waits a thousandth of its cool time, so it fires as soon as the run goes on; a new level waits it all.
 void Arsenal::StartFiring(const PlanTable::SkillDetail& weapon, bool isNew) {
-  const int coolTime = _hero.GetSkillCoolTime(weapon);
+  const std::chrono::milliseconds coolTime(_hero.GetSkillCoolTime(weapon));
   TaskHelper::GameTaskCell& task = _skillTaskDic[weapon.CategoryId];
   task.Cancel();
   task = UIManager::NewRoundTask(_hero, isNew ? coolTime / 1000 : coolTime, [this, &weapon](auto firing) {
     if (GlobalConfig::IsPause) return;
     _hero.PlayAtk(weapon);
-    firing.SetInvokeGap(Arena::Seconds(_hero.GetSkillCoolTime(weapon)) * _intervalFactor);
+    const TaskHelper::Seconds gap = std::chrono::milliseconds(_hero.GetSkillCoolTime(weapon));
+    firing.SetInvokeGap(gap * _intervalFactor);
   });
 }

@@ -46,7 +46,8 @@ bool SkillMotor::Ready(const SkillDetail& skillDetail, const Node* target, float
     ReturnToPool();
     return false;
   }
-  if (isDestroy) UIManager::NewTask(*_arming, skillDetail.Duration * durationCoefficient, [this] { ReturnToPool(); });
+  const TaskHelper::Mills lasts(skillDetail.Duration * durationCoefficient);
+  if (isDestroy) UIManager::NewTask(*_arming, lasts, [this] { ReturnToPool(); });
   UIManager::PlayAudioClip(WeaponArt::Of(skillDetail).sound);
   return true;
 }
@@ -78,7 +79,8 @@ void SkillMotor::StartMove(engine::Ref<Node> endTf, const SkillDetail& skillDeta
   const float outwardMills = skillDetail.Duration * durationCoefficient / 2;
   FlyOut(directionPos - GetNode().Position(), Arena::WorldUnits(skillDetail.CastRange1 * castRangeCoefficient),
          Arena::Seconds(outwardMills));
-  UIManager::NewTask(*_arming, outwardMills, [this, endTf] { endTf ? Follow(*endTf) : GetNode().Destroy(); });
+  UIManager::NewTask(*_arming, TaskHelper::Mills(outwardMills),
+                     [this, endTf] { endTf ? Follow(*endTf) : GetNode().Destroy(); });
 }
 
 void SkillMotor::StartMoveToTarget(Node* target, const SkillDetail& skillDetail, float durationCoefficient) {
@@ -145,5 +147,6 @@ void SkillMotor::Face(Vec2 point) const {
 void SkillMotor::Burst(Vec3 position, const SkillDetail& skillDetail, float durationCoefficient) {
   SkillMotor& impact = _playerInfo->GetLauncher().TakeArea(skillDetail, WeaponArt::Of(skillDetail).impact);
   impact.GetNode().SetPosition(position);
-  UIManager::NewTask(*impact._arming, durationCoefficient * skillDetail.Duration, [&impact] { impact.ReturnToPool(); });
+  const TaskHelper::Mills lasts(durationCoefficient * skillDetail.Duration);
+  UIManager::NewTask(*impact._arming, lasts, [&impact] { impact.ReturnToPool(); });
 }

@@ -1,5 +1,6 @@
 #include "battle/weapons/weapon_launcher.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "battle/arena.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kSteadyFramesPerSecond = 20;
 constexpr float kStrikeFramesPerSecond = 7;
-constexpr float kTargetMemoryMills = 500;
+constexpr std::chrono::milliseconds kTargetMemory{500};
 constexpr Vec3 kWhereItIs{0, 0, 0};
 
 }  // namespace
@@ -35,7 +36,7 @@ void WeaponLauncher::Init() {
   _center = hero.Get("Center");
   _maxRange = hero.Get("MaxRange");
   targets.SetEnemyRoot(hero.Get("../EnemyRoot"));
-  Arena::AddRunTask(_hero, kTargetMemoryMills, [this](auto) { targets.Forget(); });
+  Arena::AddRunTask(_hero, kTargetMemory, [this](auto) { targets.Forget(); });
 }
 
 void WeaponLauncher::PlayAtk(const SkillDetail& skillDetail) {
@@ -101,7 +102,8 @@ void WeaponLauncher::AddFeiBiao(const SkillDetail& skillDetail) {
 void WeaponLauncher::TargetAttack(Node& tf, int duration, Vec3 target, const std::string& tfAddress) {
   if (target == TargetPicker::kNoNearest) return PutSkillTf(tfAddress, tf);
   if (target != kWhereItIs) tf.SetPosition(target);
-  Arena::AddRunTask(_hero, DurationFactor() * duration, [this, effect = engine::Ref<Node>(tf), tfAddress](auto task) {
+  const TaskHelper::Mills lasts(DurationFactor() * duration);
+  Arena::AddRunTask(_hero, lasts, [this, effect = engine::Ref<Node>(tf), tfAddress](auto task) {
     task.Cancel();
     PutSkillTf(tfAddress, *effect);
   });

@@ -9,8 +9,8 @@
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
-#include "engine/core/random.h"
 #include "engine/core/utf8.h"
+#include "engine/ports/entropy.h"
 
 namespace UtilsExtend {
 namespace {
@@ -122,7 +122,7 @@ std::string MD5Encrypt(std::string_view strText) {
 std::int64_t UUID() {
   constexpr int kRandomBits = 60;
   constexpr std::uint64_t kVersion = 4;
-  return static_cast<std::int64_t>(kVersion << kRandomBits | engine::Random::Bits() >> (64 - kRandomBits));
+  return static_cast<std::int64_t>(kVersion << kRandomBits | engine::TheEntropy().Bits() >> (64 - kRandomBits));
 }
 
 engine::Bytes DesEncipher(engine::ByteView plain, engine::ByteView key, engine::ByteView iv) {

@@ -39,7 +39,8 @@ engine::Bytes Base64ToBytes(std::string_view text);
 // The 16 bytes of the MD5 digest read as UTF-8, replacement characters and all; not a hex text.
 std::string MD5Encrypt(std::string_view strText);
 
-// A random id: the first half of a version 4 GUID, so always positive.
+// A random id: the first half of a version 4 GUID, so always positive. It comes from the system's random source, and
+// takes no draw of the game's generator.
 std::int64_t UUID();
 
 // DES in CBC mode with PKCS7 padding, under a key and a vector of 8 bytes each. A failure throws CipherError.

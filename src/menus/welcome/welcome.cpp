@@ -1,5 +1,6 @@
 #include "menus/welcome/welcome.h"
 
+#include <chrono>
 #include <utility>
 
 #include <fmt/core.h>
@@ -25,12 +26,12 @@ using engine::MinorProtection;
 using engine::Node;
 
 constexpr int kFirstRoleId = 1;
-constexpr float kKitAnswerMills = 1;
+constexpr std::chrono::milliseconds kKitAnswerDelay{1};
 
 // The kit answers on any thread, and timers are set on the main one.
 void AfterKitAnswer(engine::Owner owner, Welcome::Action action) {
   TaskHelper::NewTask(owner,
-                      [owner, action = std::move(action)] { UIManager::NewTask(owner, kKitAnswerMills, action); });
+                      [owner, action = std::move(action)] { UIManager::NewTask(owner, kKitAnswerDelay, action); });
 }
 
 }  // namespace

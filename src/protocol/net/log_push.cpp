@@ -41,7 +41,8 @@ void NewLog(LogType logType, Filler dataCall, int failedTime) {
   const auto retry = [=](const std::string& error) {
     const std::int64_t waitMills = failedTime * kRetryStepMills;
     engine::LogError(fmt::format("send failed will retry in  {}ms,err:{}", waitMills, error));
-    TaskHelper::NewTask(owner, static_cast<float>(waitMills), [=] { NewLog(logType, dataCall, failedTime + 1); });
+    TaskHelper::NewTask(owner, std::chrono::milliseconds(waitMills),
+                        [=] { NewLog(logType, dataCall, failedTime + 1); });
   };
   const std::string url = fmt::format("http://{}/log/push", engine::Service<BuildSettings>().logServer);
   engine::StartTask(owner, UtilsExtend::PostRequest(url, fill, nullptr, retry));

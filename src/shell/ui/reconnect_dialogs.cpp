@@ -26,7 +26,7 @@ void Quit() { engine::App().Quit(); }
 
 void RetryLater(const std::shared_ptr<Registration>& registration) {
   const TipsNode::Handle popup = TipsManager::GetInstance().Loading("正在重连...", kRetrySeconds);
-  UIManager::NewTask(registration->tcp, kRetrySeconds * 1000, [registration, popup] {
+  UIManager::NewTask(registration->tcp, TaskHelper::Seconds(kRetrySeconds), [registration, popup] {
     popup.EndMask();
     registration->Reconnect();
   });

@@ -1,5 +1,6 @@
 #include "shell/ui/tips_node.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/callback.h"
@@ -37,7 +38,7 @@ struct BoxLayout {
 constexpr BoxLayout kCompactLayout{{584, 433}, {0, 89}, {500, 150}};
 constexpr BoxLayout kDialogLayout{{584, 400}, {0, 0}, {500, 300}};
 
-constexpr float kLoadingDelayMills = 500;
+constexpr std::chrono::milliseconds kLoadingDelay{500};
 
 void Apply(const BoxLayout& layout, const engine::Node& window) {
   window.Get(kBox).GetRect().SetSize(layout.size);
@@ -54,14 +55,14 @@ void TipsNode::Handle::EndMask() const {
 
 TipsNode::Handle TipsNode::Mask(float endTime) {
   Reset(/*isLoading=*/true);
-  _closeTipsTask = UIManager::NewTask(this, std::trunc(endTime) * 1000, [this] { CloseTips(); });
+  _closeTipsTask = UIManager::NewTask(this, TaskHelper::Seconds(std::trunc(endTime)), [this] { CloseTips(); });
   return Handle(*this);
 }
 
 TipsNode::Handle TipsNode::Loading(std::string_view text, float endTime) {
   const Handle handle = Mask(endTime);
   GetNode().Get<engine::Text>(kLoadingText).SetText(text);
-  _openLoadingTask = UIManager::NewTask(this, kLoadingDelayMills, [this] {
+  _openLoadingTask = UIManager::NewTask(this, kLoadingDelay, [this] {
     for (const std::string_view part : {kLoading, kBlackMask, kMessage}) GetNode().Get(part).SetActive(true);
   });
   return handle;

@@ -1,6 +1,7 @@
 #include "shell/ui/ui_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include <fmt/core.h>
@@ -27,7 +28,7 @@ using engine::Node;
 
 constexpr int kTweenCapacity = 1200;
 constexpr int kSequenceCapacity = 100;
-constexpr float kAutosaveMills = 30'000;
+constexpr std::chrono::milliseconds kAutosaveGap{30'000};
 
 constexpr int kUnannouncedLoadingSteps = 5;  // Keeps a finished bar short of full.
 constexpr float kLoadingStepSeconds = 0.2f;
@@ -102,12 +103,13 @@ engine::AudioSource& UIManager::GetAudioSource() {
   return source;
 }
 
-TaskHelper::GameTaskCell UIManager::NewTask(engine::Owner owner, float waitMills, TaskHelper::Action call) {
-  return TaskHelper::NewTask(owner, waitMills, std::move(call));
+TaskHelper::GameTaskCell UIManager::NewTask(engine::Owner owner, TaskHelper::Mills wait, TaskHelper::Action call) {
+  return TaskHelper::NewTask(owner, wait, std::move(call));
 }
 
-TaskHelper::GameTaskCell UIManager::NewRoundTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call) {
-  return TaskHelper::NewRoundTask(owner, gapMills, std::move(call));
+TaskHelper::GameTaskCell UIManager::NewRoundTask(engine::Owner owner, TaskHelper::Mills gap,
+                                                 TaskHelper::RoundAction call) {
+  return TaskHelper::NewRoundTask(owner, gap, std::move(call));
 }
 
 void UIManager::GetAd(engine::Owner owner, std::function<void()> reward, std::string adName,
@@ -180,7 +182,7 @@ void UIManager::OnCreate() {
   engine::RunGuarded([this] { ResourcesLoader::Instantiate("WelcomePage", root.get()); });
 
   StartMusic();
-  NewRoundTask(this, kAutosaveMills, [](TaskHelper::GameTaskCell) { DataBase::Save(); });
+  NewRoundTask(this, kAutosaveGap, [](TaskHelper::GameTaskCell) { DataBase::Save(); });
   UtilsExtend::RandomName(true);  // Builds the name tables ahead of their first use.
   StartCheatDetectors();
   bgAudio->SetVolume(DataBase::GetRoleData().BgVoice);

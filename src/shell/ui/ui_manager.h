@@ -42,8 +42,9 @@ class UIManager final : public engine::Component {
   static engine::AudioSource& GetAudioSource();
 
   // Timers on real time.
-  static TaskHelper::GameTaskCell NewTask(engine::Owner owner, float waitMills, TaskHelper::Action call);
-  static TaskHelper::GameTaskCell NewRoundTask(engine::Owner owner, float gapMills, TaskHelper::RoundAction call);
+  static TaskHelper::GameTaskCell NewTask(engine::Owner owner, TaskHelper::Mills wait, TaskHelper::Action call);
+  static TaskHelper::GameTaskCell NewRoundTask(engine::Owner owner, TaskHelper::Mills gap,
+                                               TaskHelper::RoundAction call);
 
   // The gate that every rewarded ad passes: one a minute, or 20 seconds after a failure. Without an error action a
   // failure is shown in a message box. A video that is closed early calls neither action.

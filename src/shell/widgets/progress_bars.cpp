@@ -24,7 +24,7 @@ engine::Ref<engine::Tween> ProgressBarInvoker::Show(engine::Owner owner, std::st
     return nullptr;
   }
   _lastAnimtion = UtilsExtend::SizeTo(*_barOfProgress, size, delta).SetEase(engine::Ease::Linear);
-  if (end) UIManager::NewTask(owner, delta * 1000, std::move(end));
+  if (end) UIManager::NewTask(owner, TaskHelper::Seconds(delta), std::move(end));
   return _lastAnimtion;
 }
 

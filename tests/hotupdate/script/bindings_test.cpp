@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "foundation/utils/bytes.h"
 #include "hotupdate/script/register.h"
 #include "protocol/messages/catalogue.h"
@@ -56,6 +57,9 @@ TEST_F(BindingsTest, ValuesPassBothWays) {
       {"MyTween.TweenState.Create(Vec3(1), Vec3(2), 0, 0).StartState", "(1, 0, 0)"},
       {"select(2, RUtils.TryDequeue({ 'a', 'b' }))", "a"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 2).Id", "2"},
+      {"TaskHelper.NewRoundTask(nil, 250, print):InvokeGap() .. ' ' .. UIManager.NewRoundTask(nil, 500, "
+       "print):InvokeGap()",
+       "0.25 0.5"},
       {"PlanTable.ConfigManager.GetConfigById(PlanTable.Level, 0)", "nil"},
       {"SkillManager.GetSkillDetail(1, 2).Level", "2"},
       {"MyTween.EasyUtil.TweenSmooth(Vec2(), Vec2(2, 4), 0.5, MyTween.Ease.EaseType.Liner)", "(1, 2)"},
@@ -178,6 +182,23 @@ TEST_F(BindingsTest, ASelfHandingListenerIsAddedAnewEachTime) {
     return table.concat(calls, " ")
   )");
   EXPECT_EQ(calls.ToString(), "2 3 4 4 5");
+}
+
+TEST_F(BindingsTest, ASecondTaskHelperRunsNothingAgainAndTakesNoSounds) {
+  Evaluate(R"(
+    Node("Extra"):AddComponent(TaskHelper)
+    TaskHelper.NewRoundTask(nil, 0, function() print("round") end)
+    TaskHelper.SetEscapeAction(nil, function() print("back") end)
+  )");
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  RunFrames();
+  EXPECT_EQ(log.Count("round"), 1);
+  EXPECT_EQ(log.Count("back"), 1);
+
+  Evaluate("print(TaskHelper.GetAudioSource():GetNode().name) Scene.Find('Extra'):Destroy()");
+  RunFrames();
+  Evaluate("print(TaskHelper.GetAudioSource():GetNode().name)");
+  EXPECT_EQ(log.Count("Timers"), 2);
 }
 
 TEST_F(BindingsTest, NoRequestReadsAFileOutsideTheShippedData) {

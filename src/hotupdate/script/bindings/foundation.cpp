@@ -45,19 +45,26 @@ SchudlerSys::Task OnMainThread(Owner owner, const Value& task) {
   };
 }
 
+// Scripts give waits and gaps as milliseconds, and a cell's gap as seconds.
 void BindTimers(HostApi& api) {
   using Cell = TaskHelper::GameTaskCell;
   Class<Cell>(api, "TaskHelper.GameTaskCell")
       .Function("Cancel", &Cell::Cancel)
       .Function("IsScheduled", &Cell::IsScheduled)
       .Function("Uid", &Cell::Uid)
-      .Function("InvokeGap", &Cell::InvokeGap)
-      .Function("SetInvokeGap", &Cell::SetInvokeGap);
+      .Function("InvokeGap", [](const Cell& cell) { return cell.InvokeGap().count(); })
+      .Function("SetInvokeGap",
+                [](const Cell& cell, float seconds) { cell.SetInvokeGap(TaskHelper::Seconds(seconds)); });
   Class<TaskHelper, engine::Component>(api, "TaskHelper")
       .Function("NewTask", [](Owner owner, ThreadStart call) { TaskHelper::NewTask(owner, call); })
-      .Function("NewTask", [](Owner owner, float waitMills,
-                              TaskHelper::Action call) { return TaskHelper::NewTask(owner, waitMills, call); })
-      .Function("NewRoundTask", &TaskHelper::NewRoundTask)
+      .Function("NewTask",
+                [](Owner owner, float waitMills, TaskHelper::Action call) {
+                  return TaskHelper::NewTask(owner, TaskHelper::Mills(waitMills), call);
+                })
+      .Function("NewRoundTask",
+                [](Owner owner, float gapMills, TaskHelper::RoundAction call) {
+                  return TaskHelper::NewRoundTask(owner, TaskHelper::Mills(gapMills), call);
+                })
       .Function("GetAudioSource", &TaskHelper::GetAudioSource)
       .Function("SetEscapeAction", &TaskHelper::SetEscapeAction)
       .Function("AddDragDelta", [](Owner owner, DragScreen call) { return TaskHelper::AddDragDelta(owner, call); })

@@ -37,8 +37,14 @@ void BindManager(HostApi& api) {
                   UIManager::PlayAudioClip(name, limitSec.value_or(0));
                 })
       .Function("GetAudioSource", &UIManager::GetAudioSource)
-      .Function("NewTask", &UIManager::NewTask)
-      .Function("NewRoundTask", &UIManager::NewRoundTask)
+      .Function("NewTask",
+                [](Owner owner, float waitMills, TaskHelper::Action call) {
+                  return UIManager::NewTask(owner, TaskHelper::Mills(waitMills), call);
+                })
+      .Function("NewRoundTask",
+                [](Owner owner, float gapMills, TaskHelper::RoundAction call) {
+                  return UIManager::NewRoundTask(owner, TaskHelper::Mills(gapMills), call);
+                })
       .Function("GetAd", &UIManager::GetAd)
       .Function("AnnounceLoadingStep", &UIManager::AnnounceLoadingStep)
       .Function("CompleteLoadingStep", &UIManager::CompleteLoadingStep)
