@@ -22,11 +22,11 @@ SchudlerSys& SchudlerSys::GetInstance() { return engine::Service<SchudlerSys>();
 SchudlerSys::SchudlerSys()
     : _stop(engine::Service<engine::BackgroundThreads>().Start(std::bind_front(&SchudlerSys::Run, this))) {}
 
-void SchudlerSys::NewTask(std::int64_t delayMills, Task f) {
+void SchudlerSys::NewTask(std::int64_t delayMills, Job f) {
   Add({delayMills, false, UtilsExtend::CurTimeOfMills(), std::move(f)});
 }
 
-void SchudlerSys::NewRoundTask(std::int64_t gapMills, Task f) {
+void SchudlerSys::NewRoundTask(std::int64_t gapMills, Job f) {
   Add({gapMills, true, UtilsExtend::CurTimeOfMills(), std::move(f)});
 }
 

@@ -11,17 +11,17 @@
 // keep away from scene objects, and reach the main thread by posting to TaskHelper. Any thread may call these.
 class SchudlerSys {
  public:
-  using Task = std::function<bool()>;
+  using Job = std::function<bool()>;
 
   // The first use starts the thread.
   static SchudlerSys& GetInstance();
   SchudlerSys();
 
   // Due after the delay, and from then on in every pass.
-  void NewTask(std::int64_t delayMills, Task f);
+  void NewTask(std::int64_t delayMills, Job f);
 
   // Due whenever more than the gap has passed since its last run.
-  void NewRoundTask(std::int64_t gapMills, Task f);
+  void NewRoundTask(std::int64_t gapMills, Job f);
 
   // Stops the thread for good, once the task that is running has returned.
   void Abort() { _stop.request_stop(); }
@@ -31,7 +31,7 @@ class SchudlerSys {
     std::int64_t waitMills = 0;
     bool loop = false;
     std::int64_t lastTime = 0;  // Unix milliseconds of its creation or, if it repeats, of its last run.
-    Task action;
+    Job action;
 
     // True if it stays scheduled.
     bool RunIfDue(std::int64_t now);

@@ -59,8 +59,8 @@ using InvokerTest = test::EngineTest;
 TEST_F(InvokerTest, WaitsOnlyForATimeAboveZero) {
   std::vector<std::optional<int>> results;
   const auto keep = [&](std::optional<int> result) { results.push_back(result); };
-  engine::StartTask(engine::Forever(), Invoker<int>([] { return 7; }, 1, keep));
-  engine::StartTask(engine::Forever(), Invoker<int>(nullptr, 0, keep));
+  engine::StartCoroutine(engine::Forever(), Invoker<int>([] { return 7; }, 1, keep));
+  engine::StartCoroutine(engine::Forever(), Invoker<int>(nullptr, 0, keep));
   RunFor(0.9);
   EXPECT_THAT(results, ElementsAre(std::nullopt));
   RunFor(0.2);

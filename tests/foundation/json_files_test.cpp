@@ -67,7 +67,7 @@ TEST_F(FilesTest, StayWithinTheirBaseFolder) {
 TEST_F(FilesTest, OnlyTheFirstGoodDownloadIsKept) {
   const auto download = [this](test::HttpServer::Answer answer) {
     server.Serve("/file", answer);
-    engine::StartTask(engine::Forever(), DownlodFile("key", server.Url("/file")));
+    engine::StartCoroutine(engine::Forever(), DownlodFile("key", server.Url("/file")));
     RunFrames();
   };
   download({"error page", 500});
@@ -89,7 +89,7 @@ TEST_F(FilesTest, DownloadsReachTheShippedDataAndNoOtherFile) {
                                                        {GetConfigPath() + "../secret.txt", ""},
                                                        {engine::FileUrl((folder.Path() / "secret.txt").string()), ""}};
   for (const auto& [fullPath, content] : cases) {
-    engine::StartTask(engine::Forever(), DownlodFile(fullPath, fullPath));
+    engine::StartCoroutine(engine::Forever(), DownlodFile(fullPath, fullPath));
     RunFrames();
     EXPECT_EQ(GetFileData<std::string>(fullPath), content) << fullPath;
   }

@@ -36,8 +36,8 @@ class SceneLoaderTest : public test::EngineTest {
 
 TEST_F(SceneLoaderTest, TheLastAsynchronousLoadRunsItsActionATenthOfASecondLater) {
   engine::Node& page = engine::Node::Create("Page");
-  engine::StartTask(page, SceneLoader::LoadAsyncScene(Forever(), "Town", Says("first")));
-  engine::StartTask(page, SceneLoader::LoadAsyncScene(Forever(), 1, Says("second")));
+  engine::StartCoroutine(page, SceneLoader::LoadAsyncScene(Forever(), "Town", Says("first")));
+  engine::StartCoroutine(page, SceneLoader::LoadAsyncScene(Forever(), 1, Says("second")));
   ASSERT_TRUE(RunUntil([] { return SceneLoader::GetAsync() != nullptr; }, 0.1));
   RunFrames();
   EXPECT_FALSE(SceneLoader::GetAsync());

@@ -5,7 +5,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/components.h"
 #include "engine/core/background_threads.h"
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
@@ -29,7 +29,7 @@ Engine::~Engine() {
   Service<BackgroundThreads>().StopAll();
   TheScene().Broadcast(&Component::OnQuit);
   TheScene().Clear();
-  Service<TaskRunner>().StopAll();
+  Service<CoroutineRunner>().StopAll();
   ReleaseServices();
 }
 
@@ -38,17 +38,17 @@ void Engine::RunFrame() {
   Service<Renderer>().BeginFrame();
   const float seconds = Time().delta;
   auto& callbacks = Service<FrameCallbacks>();
-  auto& tasks = Service<TaskRunner>();
+  auto& tasks = Service<CoroutineRunner>();
 
   if (auto* http = FindService<HttpClient>()) http->Pump();
   if (auto* java = FindService<JavaBridge>()) java->DeliverMessages();
   TheInput().BeginFrame();
   RunFixedSteps(seconds);
   callbacks.Run(FramePass::Update, seconds);
-  tasks.Resume(TaskPhase::AfterUpdate);
+  tasks.Resume(CoroutinePhase::AfterUpdate);
   TheTweens().Advance(seconds);
   callbacks.Run(FramePass::Late, seconds);
-  tasks.Resume(TaskPhase::EndOfFrame);
+  tasks.Resume(CoroutinePhase::EndOfFrame);
   TheScene().EndFrame();
   Layout::ApplyAll();
   Service<Renderer>().DrawFrame();

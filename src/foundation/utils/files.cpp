@@ -86,7 +86,7 @@ std::vector<std::string> LoadAllFiles(std::string_view relativeFilePath, const s
   return files;
 }
 
-engine::Task DownlodFile(std::string relativePath, std::string fullPath) {
+engine::Coroutine DownlodFile(std::string relativePath, std::string fullPath) {
   const std::optional<std::string> url = UrlToFetch(fullPath);
   if (!url) {
     engine::LogError(fmt::format("cannot download {}: it is neither on the web nor in the shipped data", fullPath));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/bytes.h"
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "foundation/utils/json.h"
 
 // Files under the stream path, and a cache of downloaded ones. The typed readers are in json_mapping.h.
@@ -37,7 +37,7 @@ std::vector<std::string> LoadAllFiles(std::string_view relativeFilePath, const s
 
 // Fetches a web address, or a file under StreamPath or GetConfigPath, into the cache, which keeps it for good. A
 // failure is logged and stores nothing; a key that is taken throws std::invalid_argument and keeps its bytes.
-engine::Task DownlodFile(std::string relativePath, std::string fullPath);
+engine::Coroutine DownlodFile(std::string relativePath, std::string fullPath);
 
 // Null for what was never downloaded.
 const engine::Bytes* GetFileData(std::string_view filePath);

@@ -5,7 +5,7 @@
 
 namespace UtilsExtend {
 
-engine::Task PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall) {
+engine::Coroutine PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall) {
   constexpr float kTimeoutSeconds = 10;
   engine::HttpRequest request{
       .method = engine::HttpRequest::Method::Post, .url = url, .timeoutSeconds = kTimeoutSeconds};

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/ports/http.h"
 
 // The form post on which the clients of the game server and the log server stand.
@@ -14,6 +14,6 @@ using TextCall = std::function<void(const std::string&)>;
 
 // A task that posts a form once and waits ten seconds at most. Then it calls back with the answer, or with the error,
 // which it also logs. Either callback may be empty.
-engine::Task PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall);
+engine::Coroutine PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall);
 
 }  // namespace UtilsExtend

@@ -41,7 +41,7 @@ using All = ShapeList<
     void(std::uint64_t), void(std::uint32_t), void(float), void(engine::MinorProtection::Message), void(char32_t),
     void(bool, Text),
 
-    engine::Task(), Value(Value), Object(Object), bool(Text), bool(Object),
+    engine::Coroutine(), Value(Value), Object(Object), bool(Text), bool(Object),
     Long(Object), int(Object), double(Object), float(Object), Text(Object),
     bool(int, Object), bool(), void(int, Node*), bool(Node*), int(int),
     void(TaskHelper::GameTaskCell), void(EndlessScroll::Direction), void(Node*, int),

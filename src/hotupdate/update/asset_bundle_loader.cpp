@@ -9,8 +9,8 @@ namespace ScriptBridge::AssetBundleLoader {
 namespace {
 
 using engine::BundleRequest;
+using engine::Coroutine;
 using engine::HttpRequest;
-using engine::Task;
 
 constexpr float kStallSeconds = 15;
 
@@ -27,7 +27,7 @@ void NoteProgress(std::int64_t receivedBytes, double seconds) {
   statistics.downloadSize = receivedBytes;
 }
 
-Task FetchBundle(std::string url, BundleRequest::Wanted wanted, BundleCallback callback) {
+Coroutine FetchBundle(std::string url, BundleRequest::Wanted wanted, BundleCallback callback) {
   while (!engine::BundleCache::IsReady()) co_await engine::NextFrame();
   BundleRequest request(RequestFor(std::move(url)), std::move(wanted));
   while (!request.Poll()) co_await engine::NextFrame();
@@ -35,7 +35,7 @@ Task FetchBundle(std::string url, BundleRequest::Wanted wanted, BundleCallback c
 }
 
 template <class Body>
-Task FetchBody(std::string url, Callback<std::optional<Body>> callback) {
+Coroutine FetchBody(std::string url, Callback<std::optional<Body>> callback) {
   const auto transfer = engine::Service<engine::HttpClient>().Send(RequestFor(std::move(url)));
   while (!transfer->IsDone()) co_await engine::NextFrame();
   if (!callback) co_return;
@@ -48,8 +48,8 @@ Task FetchBody(std::string url, Callback<std::optional<Body>> callback) {
 
 }  // namespace
 
-Task LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128, std::uint32_t CRC,
-                     BundleCallback callback) {
+Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128, std::uint32_t CRC,
+                          BundleCallback callback) {
   while (!engine::BundleCache::IsReady()) co_await engine::NextFrame();
   engine::Service<DownloadStatistics>().downloadSize = 0;
   BundleRequest request(RequestFor(Join(url, assetBundleName)), {assetBundleName, hash128, CRC});
@@ -64,30 +64,30 @@ Task LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash1
   if (callback) callback(request.Error(), request.GetBundle());
 }
 
-Task LoadAssetBundle(std::string url, std::string assetBundleName, std::uint32_t CRC, BundleCallback callback) {
+Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, std::uint32_t CRC, BundleCallback callback) {
   return FetchBundle(Join(url, assetBundleName), {.name = assetBundleName, .checksum = CRC}, std::move(callback));
 }
 
-Task LoadAssetBundle(std::string url, engine::CachedBundle cached, std::uint32_t CRC, BundleCallback callback) {
+Coroutine LoadAssetBundle(std::string url, engine::CachedBundle cached, std::uint32_t CRC, BundleCallback callback) {
   return FetchBundle(std::move(url), {cached.name, cached.hash, CRC}, std::move(callback));
 }
 
-Task LoadAssetBundleManifest(std::string url, BundleCallback callback) {
+Coroutine LoadAssetBundleManifest(std::string url, BundleCallback callback) {
   const std::string segment = url.substr(url.rfind('/') + 1);
   return LoadAssetBundle(url, segment.substr(0, segment.rfind('.')), 0, std::move(callback));
 }
 
-Task LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback) {
+Coroutine LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback) {
   const auto transfer = engine::Service<engine::HttpClient>().Send(RequestFor(url, HttpRequest::Method::Head));
   while (!transfer->IsDone()) co_await engine::NextFrame();
   if (callback) callback(transfer->Error(), transfer->HasFailed() ? -1 : transfer->ContentLength().value_or(0));
 }
 
-Task LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback) {
+Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback) {
   return FetchBody<std::string>(std::move(url), std::move(callback));
 }
 
-Task LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback) {
+Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback) {
   return FetchBody<engine::Bytes>(std::move(url), std::move(callback));
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 
 namespace ScriptBridge {
 
@@ -31,23 +31,25 @@ using BundleCallback = Callback<engine::Ref<engine::Bundle>>;
 
 // A bundle of a folder, through the cache. This form alone writes the statistics, and on success drops the bundle's
 // other versions from the cache. In every form a checksum of 0 is not checked, and the signature always is.
-engine::Task LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128, std::uint32_t CRC,
-                             BundleCallback callback);
+engine::Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128,
+                                  std::uint32_t CRC, BundleCallback callback);
 
 // A bundle of a folder, past the cache.
-engine::Task LoadAssetBundle(std::string url, std::string assetBundleName, std::uint32_t CRC, BundleCallback callback);
+engine::Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, std::uint32_t CRC,
+                                  BundleCallback callback);
 
 // A cached bundle, or else the one at exactly that URL.
-engine::Task LoadAssetBundle(std::string url, engine::CachedBundle cached, std::uint32_t CRC, BundleCallback callback);
+engine::Coroutine LoadAssetBundle(std::string url, engine::CachedBundle cached, std::uint32_t CRC,
+                                  BundleCallback callback);
 
 // The bundle that is named like its folder, and holds the folder's engine::BundleManifest.
-engine::Task LoadAssetBundleManifest(std::string url, BundleCallback callback);
+engine::Coroutine LoadAssetBundleManifest(std::string url, BundleCallback callback);
 
 // The length that the server announces: 0 when it announces none, and -1 on failure.
-engine::Task LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback);
+engine::Coroutine LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback);
 
-engine::Task LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback);
-engine::Task LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback);
+engine::Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback);
+engine::Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback);
 
 // Joins a folder and a name with one slash.
 std::string Join(std::string_view folder, std::string_view name);

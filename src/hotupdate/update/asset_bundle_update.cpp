@@ -11,7 +11,7 @@
 namespace ScriptBridge {
 namespace {
 
-using engine::Task;
+using engine::Coroutine;
 
 // Between the attempts that nobody is asked about: long enough not to flood a server that is down, short enough that
 // the start goes on soon after it is back.
@@ -35,11 +35,11 @@ struct Outcome {
 using BundleOutcome = Outcome<engine::Ref<engine::Bundle>>;
 
 // One attempt at a bundle, which is registered if it opens.
-Task TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
-               BundleOutcome& outcome) {
+Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
+                    BundleOutcome& outcome) {
   // The speed line shows every bundle that is read, also a shipped one, and so each needs its size.
   engine::Service<DownloadStatistics>().curDataSize = item.Size;
-  Task load = AssetBundleLoader::LoadAssetBundle(folder, item.Name, item.GetHash(), item.CRC, outcome.Receiver());
+  Coroutine load = AssetBundleLoader::LoadAssetBundle(folder, item.Name, item.GetHash(), item.CRC, outcome.Receiver());
   co_await load;
   if (!outcome.result) co_return;
   HUResources::AddAssetBundle(outcome.result);
@@ -47,7 +47,7 @@ Task TryBundle(std::string folder, UpdateItem item, std::function<void(engine::R
 }
 
 // The job of a bundle that is passed over.
-Task Nothing() { co_return; }
+Coroutine Nothing() { co_return; }
 
 void ClearCache() {
   engine::BundleCache::Clear();
@@ -73,13 +73,13 @@ void AssetBundleUpdate::SetLocalPath(std::string_view localFolder) {
   LocalAssetBundleConfig = fmt::format("{}/{}", localFolder, UpdateManifest::kFileName);
 }
 
-Task AssetBundleUpdate::Start(Callbacks callbacks) {
+Coroutine AssetBundleUpdate::Start(Callbacks callbacks) {
   UpdateManifest remote;
-  Task fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, remote);
+  Coroutine fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, remote);
   co_await fetchRemote;
   _remote = remote;
   UpdateManifest local;
-  Task fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, local);
+  Coroutine fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, local);
   co_await fetchLocal;
 
   std::optional<UpdateManifest> stored = StoredManifest::Read();
@@ -88,7 +88,7 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
   } else if (stored && stored->Version >= remote.Version) {
     engine::LogInfo("Load From Cache");
     bool isLost = false;
-    Task cached = LoadCachePackage(*stored, callbacks, isLost);
+    Coroutine cached = LoadCachePackage(*stored, callbacks, isLost);
     co_await cached;
     if (!isLost) co_return;
     ClearCache();
@@ -97,7 +97,7 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
 
   if (local.Version >= remote.Version) {
     engine::LogInfo("Load From Local");
-    Task shipped = LoadLocalPackage(local, callbacks);
+    Coroutine shipped = LoadLocalPackage(local, callbacks);
     co_await shipped;
     StoredManifest::Write(local);
     co_return;
@@ -105,23 +105,24 @@ Task AssetBundleUpdate::Start(Callbacks callbacks) {
 
   if (!stored) {
     // Opening the shipped bundles caches them, so that only those which the server has changed are downloaded.
-    Task shipped = LoadShippedPackage(local, {.onUpdate = callbacks.onUpdate, .onException = callbacks.onException},
-                                      /*isDownloadNext=*/true);
+    Coroutine shipped =
+        LoadShippedPackage(local, {.onUpdate = callbacks.onUpdate, .onException = callbacks.onException},
+                           /*isDownloadNext=*/true);
     co_await shipped;
   }
   engine::LogInfo("Load From Remote");
-  Task download = LoadRemotePackage(remote, callbacks);
+  Coroutine download = LoadRemotePackage(remote, callbacks);
   co_await download;
   StoredManifest::Write(remote);
 }
 
-Task AssetBundleUpdate::LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks) {
+Coroutine AssetBundleUpdate::LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks) {
   return LoadShippedPackage(std::move(manifest), std::move(callbacks), /*isDownloadNext=*/false);
 }
 
-Task AssetBundleUpdate::LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext) {
+Coroutine AssetBundleUpdate::LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext) {
   BundleRef manifestBundle;
-  Task open = LoadAssetBundleManifest(callbacks.onException, manifestBundle);
+  Coroutine open = LoadAssetBundleManifest(callbacks.onException, manifestBundle);
   co_await open;
   const auto dependencies = manifestBundle->Load<engine::BundleManifest>(engine::BundleManifest::kAssetName);
 
@@ -129,7 +130,7 @@ Task AssetBundleUpdate::LoadShippedPackage(UpdateManifest manifest, Callbacks ca
   BundleQueue queue = CreateFixedLoading(manifest, callbacks, [&](UpdateItem item, OnBundle onBundle) {
     return LoadDependencies(item, onBundle, *dependencies, manifest, callbacks.onException, isDownloadNext);
   });
-  Task run = queue.Handle();
+  Coroutine run = queue.Handle();
   co_await run;
 }
 
@@ -146,10 +147,10 @@ AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Updat
   return queue;
 }
 
-Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result) {
+Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
-    Task fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
+    Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
     co_await fetch;
     if (text.result) {
       if (std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result)) {
@@ -159,19 +160,19 @@ Task AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, U
       engine::LogError(*text.result);
       text.error = fmt::format("{} is no update manifest", url);
     }
-    Task retry = AwaitRetry(text.error, onException);
+    Coroutine retry = AwaitRetry(text.error, onException);
     co_await retry;
   }
 }
 
-Task AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result) {
+Coroutine AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result) {
   while (true) {
     BundleOutcome outcome;
-    Task load = AssetBundleLoader::LoadAssetBundleManifest(ShippedBundles(), outcome.Receiver());
+    Coroutine load = AssetBundleLoader::LoadAssetBundleManifest(ShippedBundles(), outcome.Receiver());
     co_await load;
     result = outcome.result;
     if (result) co_return;
-    Task retry = AwaitRetry(outcome.error, onException);
+    Coroutine retry = AwaitRetry(outcome.error, onException);
     co_await retry;
   }
 }
@@ -179,7 +180,7 @@ Task AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, Bundl
 // The server replaces what the cache has lost, if it still has that version. If it has not, the stored set is given up:
 // the bundles after the lost one are passed over, and neither progress nor completion is reported. That is also the end
 // of a set that was signed with another key.
-Task AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost) {
+Coroutine AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   const Callbacks whileWhole{
       .onUpdate =
@@ -195,45 +196,46 @@ Task AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Callbacks
   BundleQueue queue = CreateFixedLoading(stored, whileWhole, [&](UpdateItem item, OnBundle onBundle) {
     return isLost ? Nothing() : LoadAssetBundle(cache, item, onBundle, callbacks.onException, isLost);
   });
-  Task run = queue.Handle();
+  Coroutine run = queue.Handle();
   co_await run;
 }
 
-Task AssetBundleUpdate::LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks) {
+Coroutine AssetBundleUpdate::LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks) {
   HUResources::RemoveAllAssetBundle(/*isUnload=*/false);
   BundleQueue queue = CreateFixedLoading(remote, callbacks, [&](UpdateItem item, OnBundle onBundle) {
     return Download(item, onBundle, callbacks.onException);
   });
-  Task run = queue.Handle();
+  Coroutine run = queue.Handle();
   co_await run;
 }
 
-Task AssetBundleUpdate::LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                         const UpdateManifest& manifest, ErrorCallback onException,
-                                         bool isDownloadNext) {
+Coroutine AssetBundleUpdate::LoadDependencies(UpdateItem item, OnBundle onBundle,
+                                              const engine::BundleManifest& dependencies,
+                                              const UpdateManifest& manifest, ErrorCallback onException,
+                                              bool isDownloadNext) {
   for (const std::string& name : dependencies.AllDependencies(item.Name)) {
-    Task load = LoadShippedBundle(manifest.Items.at(name), nullptr, onException, isDownloadNext);
+    Coroutine load = LoadShippedBundle(manifest.Items.at(name), nullptr, onException, isDownloadNext);
     co_await load;
   }
-  Task load = LoadShippedBundle(item, onBundle, onException, isDownloadNext);
+  Coroutine load = LoadShippedBundle(item, onBundle, onException, isDownloadNext);
   co_await load;
 }
 
 // The player is not asked about a shipped bundle: the server quietly stands in for the shipped folder. Only one that
 // the server has not in that version either is another matter. With a download to come, it is left to that, which
 // brings the server's version; without one, no attempt can succeed, and the dialog at least lets the player quit.
-Task AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
-                                          bool isDownloadNext) {
+Coroutine AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                                               bool isDownloadNext) {
   while (true) {
     bool isLost = false;
-    Task load = LoadAssetBundle(ShippedBundles(), item, onBundle, nullptr, isLost);
+    Coroutine load = LoadAssetBundle(ShippedBundles(), item, onBundle, nullptr, isLost);
     co_await load;
     if (!isLost) co_return;
     if (isDownloadNext) {
       engine::LogInfo(fmt::format("{} is left to the download", item.Name));
       co_return;
     }
-    Task retry = AwaitRetry(
+    Coroutine retry = AwaitRetry(
         fmt::format("The bundle {} is lost, and the server has not its version {} either", item.Name, item.Hash),
         onException);
     co_await retry;
@@ -242,19 +244,19 @@ Task AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundle, Er
 
 // A bundle of the shipped folder or of the cache. The first failure quietly turns to the server, if the server has that
 // version; if it has not, no attempt could succeed, and the bundle is given up as lost.
-Task AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle,
-                                        ErrorCallback onException, bool& isLost) {
+Coroutine AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle,
+                                             ErrorCallback onException, bool& isLost) {
   if (HUResources::Contains(item.Name)) {
     if (onBundle) onBundle(nullptr);
     co_return;
   }
   while (true) {
     BundleOutcome outcome;
-    Task attempt = TryBundle(folder, item, onBundle, outcome);
+    Coroutine attempt = TryBundle(folder, item, onBundle, outcome);
     co_await attempt;
     if (outcome.result) co_return;
     if (folder == RemoteAssetBundle) {
-      Task retry = AwaitRetry(outcome.error, onException);
+      Coroutine retry = AwaitRetry(outcome.error, onException);
       co_await retry;
       continue;
     }
@@ -267,21 +269,21 @@ Task AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnB
   }
 }
 
-Task AssetBundleUpdate::Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException) {
+Coroutine AssetBundleUpdate::Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException) {
   HUResources::RemoveAssetBundle(item.Name, /*isUnload=*/false);
   while (true) {
     BundleOutcome outcome;
-    Task attempt = TryBundle(RemoteAssetBundle, item, onBundle, outcome);
+    Coroutine attempt = TryBundle(RemoteAssetBundle, item, onBundle, outcome);
     co_await attempt;
     if (outcome.result) co_return;
-    Task retry = AwaitRetry(outcome.error, onException);
+    Coroutine retry = AwaitRetry(outcome.error, onException);
     co_await retry;
   }
 }
 
 // A failure that is put to the player waits for the gate. One that is not, or that has no gate to wait for, waits a
 // while, so that a step which fails at once neither spins nor floods the server.
-Task AssetBundleUpdate::AwaitRetry(std::string error, ErrorCallback onException) {
+Coroutine AssetBundleUpdate::AwaitRetry(std::string error, ErrorCallback onException) {
   engine::LogError(error);
   if (onException) onException(error);
   if (onException && TryContinue) {

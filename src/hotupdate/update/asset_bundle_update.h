@@ -33,8 +33,8 @@ class AssetBundleUpdate {
   void SetLocalPath(std::string_view localFolder);
 
   // The whole update, and its phase that opens the shipped bundles.
-  engine::Task Start(Callbacks callbacks);
-  engine::Task LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks);
+  engine::Coroutine Start(Callbacks callbacks);
+  engine::Coroutine LoadLocalPackage(UpdateManifest manifest, Callbacks callbacks);
 
   // The server: its root, this platform's folder in that, and there the folder of the bundles and the manifest.
   std::string RemoteAddress;
@@ -57,20 +57,21 @@ class AssetBundleUpdate {
                                         OnHandle<UpdateItem, BundleRef> handler);
 
   // The steps. What they take by reference belongs to the task that awaits them.
-  engine::Task LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result);
-  engine::Task LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
-  engine::Task LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext);
-  engine::Task LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost);
-  engine::Task LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks);
-  engine::Task LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
-                                const UpdateManifest& manifest, ErrorCallback onException, bool isDownloadNext);
-  engine::Task LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException, bool isDownloadNext);
-  engine::Task LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
-                               bool& isLost);
-  engine::Task Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
+  engine::Coroutine LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result);
+  engine::Coroutine LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
+  engine::Coroutine LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext);
+  engine::Coroutine LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost);
+  engine::Coroutine LoadRemotePackage(const UpdateManifest& remote, Callbacks callbacks);
+  engine::Coroutine LoadDependencies(UpdateItem item, OnBundle onBundle, const engine::BundleManifest& dependencies,
+                                     const UpdateManifest& manifest, ErrorCallback onException, bool isDownloadNext);
+  engine::Coroutine LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                                      bool isDownloadNext);
+  engine::Coroutine LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
+                                    bool& isLost);
+  engine::Coroutine Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
 
   // Logs a failure, reports it, and waits until the step may be tried again.
-  engine::Task AwaitRetry(std::string error, ErrorCallback onException);
+  engine::Coroutine AwaitRetry(std::string error, ErrorCallback onException);
 
   // What the server has, once Start has fetched its manifest. Before that, it is asked for anything.
   std::optional<UpdateManifest> _remote;

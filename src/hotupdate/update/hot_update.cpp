@@ -47,7 +47,7 @@ void HotUpdate::OnStart() {
 
   _assetBundleUpdate.emplace(fmt::format("{}{}", engine::Service<BuildSettings>().downloadServer, kDownloadPath),
                              engine::FileUrl(engine::TheDevice().application.shippedFolder));
-  engine::StartTask(this, Run());
+  engine::StartCoroutine(this, Run());
 }
 
 void HotUpdate::Update(float) {
@@ -57,8 +57,8 @@ void HotUpdate::Update(float) {
   _speedText->SetText(Convert(speed));
 }
 
-engine::Task HotUpdate::Run() {
-  engine::Task update = _assetBundleUpdate->Start({
+engine::Coroutine HotUpdate::Run() {
+  engine::Coroutine update = _assetBundleUpdate->Start({
       .onUpdate = [this](const LoadingItem& progress) { ShowProgress(progress); },
       .onComplete = [] { engine::TheScene().Load(kGameScene); },
       .onException = [this](const std::string& error) { AskToRetry(error); },

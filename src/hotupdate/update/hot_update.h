@@ -22,7 +22,7 @@ class HotUpdate final : public engine::Component {
   void OnStart() override;
   void Update(float seconds) override;
 
-  engine::Task Run();
+  engine::Coroutine Run();
   void ShowProgress(const LoadingItem& progress);
   void AskToRetry(const std::string& error);
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 
 // Queues that run jobs one after another as one task, and report their progress after each. TA is what a job works on
 // and TR its result. A queue must outlive its run.
@@ -21,7 +21,7 @@ struct LoadingItem {
 
 // Gives the task that does one job. Of the results that it reports, the last counts.
 template <class TA, class TR>
-using OnHandle = std::function<engine::Task(TA value, std::function<void(TR)> onResult)>;
+using OnHandle = std::function<engine::Coroutine(TA value, std::function<void(TR)> onResult)>;
 
 // What the two queues share.
 template <class TA, class TR>
@@ -41,7 +41,7 @@ class ILoading {
 
   // Neither queue needs starting: the run is the task that Handle gives, for the caller to start or to await.
   virtual void Start() = 0;
-  virtual engine::Task Handle() = 0;
+  virtual engine::Coroutine Handle() = 0;
 
   // Drops the waiting items and the callbacks. The job in hand is finished, but not reported.
   virtual void Cancel() = 0;
@@ -64,7 +64,7 @@ class CustomLoading final : public ILoading<TA, TR> {
 
   void Start() override {}
 
-  engine::Task Handle() override {
+  engine::Coroutine Handle() override {
     LoadingItem progress{.Length = static_cast<int>(_queue.size())};
     for (const QueueItem& item : _queue) progress.TotalRate += item.Weigh();
 
@@ -73,7 +73,7 @@ class CustomLoading final : public ILoading<TA, TR> {
       _queue.pop_front();
       TR result{};
       if (item.OnHandle) {
-        engine::Task job = item.OnHandle(item.value, [&result](TR reported) { result = std::move(reported); });
+        engine::Coroutine job = item.OnHandle(item.value, [&result](TR reported) { result = std::move(reported); });
         co_await job;
       } else {
         co_await engine::NextFrame();
@@ -128,7 +128,7 @@ class FixedLoading final : public ILoading<TA, TR> {
   typename Base::CancelCallback& OnCancel() override { return _customLoading.OnCancel(); }
 
   void Start() override { _customLoading.Start(); }
-  engine::Task Handle() override { return _customLoading.Handle(); }
+  engine::Coroutine Handle() override { return _customLoading.Handle(); }
   void Cancel() override { _customLoading.Cancel(); }
 
   ScriptBridge::OnHandle<TA, TR> OnHandle;

@@ -21,7 +21,7 @@ namespace ScriptBridge {
 namespace {
 
 using AssetBundleLoader::Join;
-using engine::Task;
+using engine::Coroutine;
 using BundleRef = engine::Ref<engine::Bundle>;
 
 // Takes a package, and says whether it was of use.
@@ -85,9 +85,9 @@ bool LoadPrefab(BundleRef bundle, std::string_view name, engine::Node& parent) {
   return true;
 }
 
-Task LoadPackage(std::string name, BundleRef& bundle) {
+Coroutine LoadPackage(std::string name, BundleRef& bundle) {
   const std::string path = Join(HUResources::AssetBundleFolder(), name);
-  Task fetch = AssetBundleLoader::LoadByteAsset(engine::FileUrl(path), [&](const auto&, auto bytes) {
+  Coroutine fetch = AssetBundleLoader::LoadByteAsset(engine::FileUrl(path), [&](const auto&, auto bytes) {
     try {
       if (bytes) bundle = engine::Bundle::Open(name, std::move(*bytes));
     } catch (const engine::BundleError& error) {
@@ -100,18 +100,19 @@ Task LoadPackage(std::string name, BundleRef& bundle) {
 
 // The version that the stored manifest names, and no other: an interrupted update may have left a newer one, which
 // belongs to a set that is not complete.
-Task LoadCache(std::string name, const UpdateManifest& stored, BundleRef& bundle) {
+Coroutine LoadCache(std::string name, const UpdateManifest& stored, BundleRef& bundle) {
   const std::string folder = AssetBundleLoader::GetCache();
   if (const auto item = stored.Items.find(name); item != stored.Items.end()) {
-    Task load = AssetBundleLoader::LoadAssetBundle(folder, engine::CachedBundle{name, item->second.GetHash()}, 0,
-                                                   [&](const auto&, BundleRef loaded) { bundle = loaded; });
+    Coroutine load = AssetBundleLoader::LoadAssetBundle(folder, engine::CachedBundle{name, item->second.GetHash()}, 0,
+                                                        [&](const auto&, BundleRef loaded) { bundle = loaded; });
     co_await load;
   }
   if (!bundle) LogLoadFailure(name, folder);
 }
 
 // Offers the completion the cached package, if there is a manifest of the cache, and failing that the shipped one.
-Task OfferPackage(std::string name, const std::optional<UpdateManifest>& stored, Completion completion, bool& isTaken) {
+Coroutine OfferPackage(std::string name, const std::optional<UpdateManifest>& stored, Completion completion,
+                       bool& isTaken) {
   const auto offer = [&](BundleRef bundle) {
     try {
       isTaken = bundle && completion(bundle);
@@ -122,12 +123,12 @@ Task OfferPackage(std::string name, const std::optional<UpdateManifest>& stored,
   };
   BundleRef bundle;
   if (stored) {
-    Task cached = LoadCache(name, *stored, bundle);
+    Coroutine cached = LoadCache(name, *stored, bundle);
     co_await cached;
     offer(bundle);
     if (isTaken) co_return;
   }
-  Task shipped = LoadPackage(name, bundle);
+  Coroutine shipped = LoadPackage(name, bundle);
   co_await shipped;
   offer(bundle);
 }
@@ -163,20 +164,20 @@ void ScriptLoader::OnEnable() {
   engine::TheScene().onUnloaded.Connect(subscription, OnSceneUnloaded);
 }
 
-void ScriptLoader::OnStart() { engine::StartTask(this, Boot()); }
+void ScriptLoader::OnStart() { engine::StartCoroutine(this, Boot()); }
 
-Task ScriptLoader::Boot() {
+Coroutine ScriptLoader::Boot() {
   if (ScriptRuntime::IsInit()) CallRegistry("RemoveAllAssetBundle", ToValues(false));
   co_await engine::NextFrame();
-  Task load = Load();
+  Coroutine load = Load();
   co_await load;
   Updateable::Attach();
 }
 
-Task ScriptLoader::Load() {
+Coroutine ScriptLoader::Load() {
   std::optional<UpdateManifest> local;
   const std::string path = Join(engine::TheDevice().application.shippedFolder, UpdateManifest::kFileName);
-  Task fetch = AssetBundleLoader::LoadTextAsset(engine::FileUrl(path), [&](const auto&, const auto& text) {
+  Coroutine fetch = AssetBundleLoader::LoadTextAsset(engine::FileUrl(path), [&](const auto&, const auto& text) {
     if (text) local = UpdateManifest::Parse(*text);
   });
   co_await fetch;
@@ -194,13 +195,13 @@ Task ScriptLoader::Load() {
   }
 
   bool hasScripts = false;
-  Task scripts = OfferPackage(std::string(ScriptPackage), stored, LoadScript, hasScripts);
+  Coroutine scripts = OfferPackage(std::string(ScriptPackage), stored, LoadScript, hasScripts);
   co_await scripts;
   bool hasScreen = false;
   const auto showScreen = [&](BundleRef bundle) {
     return hasScripts && LoadPrefab(bundle, UpdateScriptName, GetNode());
   };
-  Task screen = OfferPackage(std::string(PrefabPackage), stored, showScreen, hasScreen);
+  Coroutine screen = OfferPackage(std::string(PrefabPackage), stored, showScreen, hasScreen);
   co_await screen;
   if (!hasScreen) FailFor(hasScripts ? PrefabPackage : ScriptPackage);
 }

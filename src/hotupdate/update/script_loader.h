@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/scene/component.h"
 
 namespace ScriptBridge {
@@ -34,8 +34,8 @@ class ScriptLoader final : public engine::Component {
   void OnEnable() override;
   void OnStart() override;
 
-  engine::Task Boot();
-  engine::Task Load();
+  engine::Coroutine Boot();
+  engine::Coroutine Load();
 };
 
 }  // namespace ScriptBridge

@@ -27,11 +27,11 @@ void Updateable::Attach() {
   node.KeepAcrossScenes();
 }
 
-engine::Ref<engine::RunningTask> Updateable::RunCoroutine(engine::Task task) {
-  return engine::StartTask(RequireRunner(), std::move(task));
+engine::Ref<engine::RunningCoroutine> Updateable::RunCoroutine(engine::Coroutine task) {
+  return engine::StartCoroutine(RequireRunner(), std::move(task));
 }
 
-void Updateable::CloseCoroutine(engine::Ref<engine::RunningTask> task) {
+void Updateable::CloseCoroutine(engine::Ref<engine::RunningCoroutine> task) {
   RequireRunner();
   if (task) task->Stop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/scene/component.h"
 
 namespace ScriptBridge {
@@ -12,8 +12,8 @@ class Updateable final : public engine::Component {
   static void Attach();
 
   // Without a runner, both throw TypeInitializationError.
-  static engine::Ref<engine::RunningTask> RunCoroutine(engine::Task task);
-  static void CloseCoroutine(engine::Ref<engine::RunningTask> task);
+  static engine::Ref<engine::RunningCoroutine> RunCoroutine(engine::Coroutine task);
+  static void CloseCoroutine(engine::Ref<engine::RunningCoroutine> task);
 };
 
 }  // namespace ScriptBridge

@@ -39,10 +39,10 @@ void DesktopAdSdk::Show() {
     card.DestroyNow();
     callbacks.closed();
   });
-  engine::StartTask(card, CountDown(card));
+  engine::StartCoroutine(card, CountDown(card));
 }
 
-engine::Task DesktopAdSdk::CountDown(engine::Ref<engine::Node> card) {
+engine::Coroutine DesktopAdSdk::CountDown(engine::Ref<engine::Node> card) {
   const double endsAt = engine::RealSeconds() + kCardSeconds;
   for (double left = kCardSeconds; left > 0; left = endsAt - engine::RealSeconds()) {
     card->Get<engine::Text>("Panel/Timer/Seconds").SetText(std::to_string(static_cast<int>(std::ceil(left))));

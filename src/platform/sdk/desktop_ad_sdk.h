@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/ports/ad_sdk.h"
 #include "engine/scene/node.h"
 #include "platform/java/desktop_java.h"
@@ -34,7 +34,7 @@ class DesktopAdSdk final : public engine::AdSdk {
   int loadRequests = 0;
 
  private:
-  engine::Task CountDown(engine::Ref<engine::Node> card);
+  engine::Coroutine CountDown(engine::Ref<engine::Node> card);
 
   bool _isLoaded = false;
 };

@@ -45,7 +45,7 @@ void NewLog(LogType logType, Filler dataCall, int failedTime) {
                         [=] { NewLog(logType, dataCall, failedTime + 1); });
   };
   const std::string url = fmt::format("http://{}/log/push", engine::Service<BuildSettings>().logServer);
-  engine::StartTask(owner, UtilsExtend::PostRequest(url, fill, nullptr, retry));
+  engine::StartCoroutine(owner, UtilsExtend::PostRequest(url, fill, nullptr, retry));
 }
 
 }  // namespace LogPush

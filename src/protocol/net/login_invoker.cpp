@@ -39,9 +39,9 @@ std::string FullText(const std::exception& error) {
 
 }  // namespace
 
-void LoginInvoker::Login() { engine::StartTask(engine::Forever(), TryPlatformLogin()); }
+void LoginInvoker::Login() { engine::StartCoroutine(engine::Forever(), TryPlatformLogin()); }
 
-engine::Task LoginInvoker::TryPlatformLogin() {
+engine::Coroutine LoginInvoker::TryPlatformLogin() {
   if (!_loginInit) {
     Sdk().Init(clientId);
     _loginInit = true;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/coroutine.h"
 #include "engine/core/service.h"
 #include "engine/core/signal.h"
-#include "engine/core/task.h"
 #include "engine/ports/login_sdk.h"
 
 // Logs the player in at the game platform: with the login that its SDK has cached, or else by asking the player. There
@@ -19,7 +19,7 @@ class LoginInvoker {
 
   // Returns at once; the outcome comes through the signals. A profile that cannot be fetched is only logged.
   void Login();
-  engine::Task TryPlatformLogin();
+  engine::Coroutine TryPlatformLogin();
 
   void Logout();
 

@@ -39,8 +39,8 @@ void PostRequest(std::string_view path, FormFiller dataField, TextCall returnCal
     errorCall = After(endMask, std::move(errorCall));
   }
   const std::string url = fmt::format("http://{}/{}", engine::Service<BuildSettings>().gameServer, path);
-  engine::StartTask(Ui().TaskOwner(),
-                    UtilsExtend::PostRequest(url, std::move(dataField), std::move(returnCall), std::move(errorCall)));
+  engine::StartCoroutine(Ui().TaskOwner(), UtilsExtend::PostRequest(url, std::move(dataField), std::move(returnCall),
+                                                                    std::move(errorCall)));
 }
 
 // A handler that passes one field of the response on.

@@ -26,18 +26,18 @@ struct State {
 
 State& TheState() { return engine::Service<State>(); }
 
-engine::Task RunActionAfter(std::shared_ptr<const engine::SceneLoad> load, int number) {
+engine::Coroutine RunActionAfter(std::shared_ptr<const engine::SceneLoad> load, int number) {
   while (!load->isDone) co_await engine::NextFrame();
   if (TheState().loads == number) TheState().curAction.CallOnce();
 }
 
 void LoadAtOnce(const auto& scene, engine::Callback<> action) {
   const auto load = engine::TheScene().Load(scene);
-  engine::StartTask(engine::Forever(), RunActionAfter(load, TheState().Begin(scene, std::move(action))));
+  engine::StartCoroutine(engine::Forever(), RunActionAfter(load, TheState().Begin(scene, std::move(action))));
 }
 
 template <class NameOrIndex>
-engine::Task LoadLater(NameOrIndex scene, engine::Callback<> action) {
+engine::Coroutine LoadLater(NameOrIndex scene, engine::Callback<> action) {
   TheState().Begin(scene, std::move(action));
   co_await engine::EndOfFrame();
   const auto load = TheState().async = engine::TheScene().Load(scene);
@@ -54,17 +54,17 @@ void SceneLoader::LoadScene(engine::Owner owner, int buildIndex, Action action) 
   LoadAtOnce(buildIndex, {owner, std::move(action)});
 }
 
-engine::Task SceneLoader::LoadAsyncScene(engine::Owner owner, std::string name, Action action) {
+engine::Coroutine SceneLoader::LoadAsyncScene(engine::Owner owner, std::string name, Action action) {
   return LoadLater(std::move(name), {owner, std::move(action)});
 }
 
-engine::Task SceneLoader::LoadAsyncScene(engine::Owner owner, int buildIndex, Action action) {
+engine::Coroutine SceneLoader::LoadAsyncScene(engine::Owner owner, int buildIndex, Action action) {
   return LoadLater(buildIndex, {owner, std::move(action)});
 }
 
 std::shared_ptr<const engine::SceneLoad> SceneLoader::GetAsync() { return TheState().async; }
 
-engine::Task SceneLoader::WaitTask(float seconds) {
+engine::Coroutine SceneLoader::WaitTask(float seconds) {
   co_await engine::Seconds(seconds);
   TheState().curAction.CallOnce();
 }
@@ -77,5 +77,5 @@ void SceneLoader::Update(float) {
   auto& async = TheState().async;
   if (!async || async->progress < 1) return;
   async = nullptr;
-  engine::StartTask(this, WaitTask(kSettleSeconds));
+  engine::StartCoroutine(this, WaitTask(kSettleSeconds));
 }

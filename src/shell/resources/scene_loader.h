@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/scene/scene.h"
 
 // Loads scenes for scene contents and scripts, and runs an action afterwards. Each load replaces the action of the one
@@ -19,14 +19,14 @@ class SceneLoader final : public engine::Component {
   static void LoadScene(engine::Owner owner, int buildIndex, Action action);
 
   // Tasks for the caller to start. The action runs 0.1 s after the load has finished.
-  static engine::Task LoadAsyncScene(engine::Owner owner, std::string name, Action action);
-  static engine::Task LoadAsyncScene(engine::Owner owner, int buildIndex, Action action);
+  static engine::Coroutine LoadAsyncScene(engine::Owner owner, std::string name, Action action);
+  static engine::Coroutine LoadAsyncScene(engine::Owner owner, int buildIndex, Action action);
 
   // The asynchronous load that is running, or null.
   static std::shared_ptr<const engine::SceneLoad> GetAsync();
 
   // Waits so many game seconds, then runs and forgets whichever action is remembered.
-  static engine::Task WaitTask(float seconds);
+  static engine::Coroutine WaitTask(float seconds);
 
   // What was last asked for by name, and by index.
   static const std::string& CurLoadSceneName();

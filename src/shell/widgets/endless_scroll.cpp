@@ -118,11 +118,11 @@ void EndlessScroll::MoveToSide(Direction direction) {
   const double now = engine::RealSeconds();
   if (_lastMoveTime && now - *_lastMoveTime < kMoveGapSeconds) return;
   _lastMoveTime = now;
-  engine::StartTask(this, MoveTo(direction));
+  engine::StartCoroutine(this, MoveTo(direction));
 }
 
 // Through a handle, since the task may be started later and by another owner.
-engine::Task EndlessScroll::Run(engine::Ref<EndlessScroll> self, Direction direction) {
+engine::Coroutine EndlessScroll::Run(engine::Ref<EndlessScroll> self, Direction direction) {
   self->StartUp();
   // Cells are moved only while the view has a velocity, so the run keeps one up.
   const auto moveTo = [&self, direction](float position, float speed) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -50,7 +50,7 @@ class EndlessScroll final : public engine::Component, public engine::PointerHand
 
   // Runs to that end of the list. MoveToSide starts MoveTo, at most twice a second.
   void MoveToSide(Direction direction);
-  engine::Task MoveTo(Direction direction) { return Run(this, direction); }
+  engine::Coroutine MoveTo(Direction direction) { return Run(this, direction); }
 
   // The steps of a build. CalcSizesPositions returns the content's length.
   void CreateLabels();
@@ -101,7 +101,7 @@ class EndlessScroll final : public engine::Component, public engine::PointerHand
   void OnCreate() override { StartUp(); }
   void Update(float seconds) override;
   void StartUp();
-  static engine::Task Run(engine::Ref<EndlessScroll> self, Direction direction);
+  static engine::Coroutine Run(engine::Ref<EndlessScroll> self, Direction direction);
 
   bool IsVertical() const { return Type == ScrollType::Vertical; }
   int Axis() const { return IsVertical() ? 1 : 0; }

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/core/time.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
@@ -257,13 +257,13 @@ TEST(TemplateIncludes, OverlayTheIncludedNodeAndRefuseCircles) {
   EXPECT_THROW(ResolveIncludes(R"({"include": "none"})", read), TemplateError);
 }
 
-Task Inner(std::vector<std::string>* steps) {
+Coroutine Inner(std::vector<std::string>* steps) {
   co_await Seconds(0.49f);
   steps->push_back("waited");
   throw std::runtime_error("inner failed");
 }
 
-Task Outer(std::vector<std::string>* steps) {
+Coroutine Outer(std::vector<std::string>* steps) {
   steps->push_back("began");
   co_await NextFrame();
   auto inner = Inner(steps);
@@ -275,8 +275,8 @@ TEST_F(SceneTest, TasksWaitInGameTimePassErrorsOnAndEndWithTheirOwner) {
   std::vector<std::string> steps;
   std::vector<std::string> droppedSteps;
   Node& owner = Node::Create("owner");
-  const Ref<RunningTask> task = StartTask(Forever(), Outer(&steps));
-  StartTask(owner, Outer(&droppedSteps));
+  const Ref<RunningCoroutine> task = StartCoroutine(Forever(), Outer(&steps));
+  StartCoroutine(owner, Outer(&droppedSteps));
   owner.Destroy();
   Time().scale = 0.5f;
   RunFor(0.9);

@@ -135,7 +135,7 @@ class AdaptorsTest : public test::EngineTest {
 
   std::string FramesOf(const Value& awaited) {
     const std::int64_t start = engine::Time().frame;
-    const auto task = engine::StartTask(engine::Forever(), FromValue<engine::Task>(awaited));
+    const auto task = engine::StartCoroutine(engine::Forever(), FromValue<engine::Coroutine>(awaited));
     RunUntil([&] { return !task; }, 1);
     return Line(engine::Time().frame - start);
   }

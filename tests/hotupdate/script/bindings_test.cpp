@@ -219,7 +219,7 @@ TEST_F(BindingsTest, AnAssemblyFileLoadsOnlyTogetherWithItsSymbols) {
   int finished = 0;
   const auto load = [&] {
     const auto task =
-        engine::StartTask(engine::Forever(), ScriptRuntime::LoadAssembly("game.dll", [&] { ++finished; }));
+        engine::StartCoroutine(engine::Forever(), ScriptRuntime::LoadAssembly("game.dll", [&] { ++finished; }));
     RunUntil([&] { return !task; });
   };
   load();

@@ -35,8 +35,8 @@ class AssetBundleLoaderTest : public test::NetTest {
     };
   }
 
-  void Run(engine::Task task) {
-    const auto running = engine::StartTask(engine::Forever(), std::move(task));
+  void Run(engine::Coroutine task) {
+    const auto running = engine::StartCoroutine(engine::Forever(), std::move(task));
     ASSERT_TRUE(RunUntil([&] { return !running; }));
   }
 

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "engine/ports/device.h"
 #include "engine/ports/http.h"
 #include "engine/ui/image.h"
@@ -323,7 +323,7 @@ class DriverTest : public HotUpdateTest {
         .onComplete = [&] { told.emplace_back("complete"); },
         .onException = [&](const std::string& error) { told.push_back(error); },
     };
-    const auto running = engine::StartTask(engine::Forever(), driver.Start(callbacks));
+    const auto running = engine::StartCoroutine(engine::Forever(), driver.Start(callbacks));
     EXPECT_TRUE(game->RunUntil([&] { return !running; }));
     if (running) running->Stop();
     return told;

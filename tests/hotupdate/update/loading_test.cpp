@@ -12,7 +12,8 @@ using testing::ElementsAre;
 
 // Takes a frame, and reports each of the results in turn.
 OnHandle<int, std::string> Reporting(std::vector<std::string> results) {
-  const auto job = [](std::vector<std::string> reports, std::function<void(std::string)> onResult) -> engine::Task {
+  const auto job = [](std::vector<std::string> reports,
+                      std::function<void(std::string)> onResult) -> engine::Coroutine {
     co_await engine::NextFrame();
     for (const std::string& report : reports) onResult(report);
   };
@@ -32,7 +33,7 @@ class LoadingTest : public test::EngineTest {
   void Add(int value) {
     queue.AddItem(value, [value] { return value * 10; });
   }
-  void Start() { engine::StartTask(engine::Forever(), queue.Handle()); }
+  void Start() { engine::StartCoroutine(engine::Forever(), queue.Handle()); }
 
   FixedLoading<int, std::string> queue;
   std::vector<std::string> events;

@@ -91,7 +91,7 @@ TEST_F(ScriptLoaderTest, AnUpdateThatLeavesABundleOutEndsOnlyThatStart) {
 
 using UpdateableTest = test::EngineTest;
 
-engine::Task CountFrames(int& frames) {
+engine::Coroutine CountFrames(int& frames) {
   for (;; ++frames) co_await engine::NextFrame();
 }
 

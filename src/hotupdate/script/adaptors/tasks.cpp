@@ -28,17 +28,17 @@ bool IsPending(const Value& value) {
   if (auto* condition = TryUnwrap<WaitCondition>(value)) return condition->KeepWaiting();
   if (const auto* result = TryUnwrap<const AsyncResult>(value)) return !result->isCompleted;
   if (const auto* load = TryUnwrap<const engine::SceneLoad>(value)) return !load->isDone;
-  return TryUnwrap<const engine::RunningTask>(value) != nullptr;
+  return TryUnwrap<const engine::RunningCoroutine>(value) != nullptr;
 }
 
-engine::Task Take(HostTask& held) {
+engine::Coroutine Take(HostTask& held) {
   if (!held.task) throw ArgumentError("the task has been started already");
-  engine::Task task = std::move(*held.task);
+  engine::Coroutine task = std::move(*held.task);
   held.task.reset();
   return task;
 }
 
-engine::Task WaitNested(Value awaited, int depth) {
+engine::Coroutine WaitNested(Value awaited, int depth) {
   if (depth > kDeepestWait) throw ArgumentError("the tasks wait for one another too deeply");
   if (!awaited.IsAlive()) {
     co_await engine::NextFrame();
@@ -47,13 +47,13 @@ engine::Task WaitNested(Value awaited, int depth) {
   } else if (const auto* wait = TryUnwrap<const engine::Wait>(awaited)) {
     co_await engine::Wait(*wait);
   } else if (auto* held = TryUnwrap<HostTask>(awaited)) {
-    engine::Task task = Take(*held);
+    engine::Coroutine task = Take(*held);
     co_await task;
   } else if (const Step step = StepsOf(awaited)) {
     while (awaited.IsAlive()) {
       const std::optional<Value> next = step();
       if (!next) break;
-      engine::Task inner = WaitNested(*next, depth + 1);
+      engine::Coroutine inner = WaitNested(*next, depth + 1);
       co_await inner;
     }
   } else {
@@ -65,6 +65,6 @@ engine::Task WaitNested(Value awaited, int depth) {
 
 }  // namespace
 
-engine::Task WaitFor(Value awaited) { return WaitNested(std::move(awaited), 0); }
+engine::Coroutine WaitFor(Value awaited) { return WaitNested(std::move(awaited), 0); }
 
 }  // namespace ScriptBridge

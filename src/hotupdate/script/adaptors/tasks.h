@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "hotupdate/script/runtime/delegates.h"
 
 // Work that takes more than one call, between the host and scripts.
@@ -44,7 +44,7 @@ struct EventArgs {};
 
 // A task of the host in a script's hands. It runs once, when it is started or waited for.
 struct HostTask {
-  std::optional<engine::Task> task;
+  std::optional<engine::Coroutine> task;
 };
 
 // Waits for what a script has yielded:
@@ -55,12 +55,12 @@ struct HostTask {
 //   a WaitCondition, an AsyncResult, a SceneLoad, a task of the host, or the result of EndOfFrame()
 //
 // It ends early when the script's domain is gone.
-engine::Task WaitFor(Value awaited);
+engine::Coroutine WaitFor(Value awaited);
 
 template <>
-struct Convert<engine::Task> {
-  static engine::Task From(const Value& value) { return WaitFor(value); }
-  static Value To(engine::Task task) { return ToValue(HostTask{std::move(task)}); }
+struct Convert<engine::Coroutine> {
+  static engine::Coroutine From(const Value& value) { return WaitFor(value); }
+  static Value To(engine::Coroutine task) { return ToValue(HostTask{std::move(task)}); }
 };
 
 }  // namespace ScriptBridge

@@ -78,14 +78,14 @@ void LoadScene(Owner owner, const Value& scene, SceneLoader::Action action) {
   SceneLoader::LoadScene(owner, FromValue<int>(scene), action);
 }
 
-Task LoadAsyncScene(Owner owner, const Value& scene, SceneLoader::Action action) {
+Coroutine LoadAsyncScene(Owner owner, const Value& scene, SceneLoader::Action action) {
   if (scene.If<std::string>()) return SceneLoader::LoadAsyncScene(owner, scene.AsText(), action);
   return SceneLoader::LoadAsyncScene(owner, FromValue<int>(scene), action);
 }
 
 // Over HTTP only: the loaders would also read any file of the device.
 template <auto Load, class Result>
-Task Download(std::string url, AssetBundleLoader::Callback<Result> callback) {
+Coroutine Download(std::string url, AssetBundleLoader::Callback<Result> callback) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) throw ArgumentError(url + " is no web address");
   return Load(std::move(url), std::move(callback));
 }

@@ -24,7 +24,7 @@ using engine::Owner;
 
 // Scripts run on the main thread only. So a task of the scheduler posts each of its turns there, one at a time, and
 // stays scheduled until a turn has not returned true.
-SchudlerSys::Task OnMainThread(Owner owner, const Value& task) {
+SchudlerSys::Job OnMainThread(Owner owner, const Value& task) {
   enum class State { Idle, Posted, Over };
 
   // Posted work that is dropped with its owner, or that throws, ends the task too.

@@ -109,17 +109,18 @@ void BindNode(HostApi& api) {
       .Function("ToString", &ScriptBehaviour::ToString);
 }
 
+// Scripts have always called the engine's coroutines tasks, and keep those names.
 void BindTasks(HostApi& api) {
   Class<HostTask>(api, "Task");
   Class<Wait>(api, "Wait");
-  Class<RunningTask, Object>(api, "RunningTask").Function("Stop", &RunningTask::Stop);
-  Binding(api, HostApi::kGlobals).Function("StartTask", &StartTask).Function("EndOfFrame", &EndOfFrame);
+  Class<RunningCoroutine, Object>(api, "RunningTask").Function("Stop", &RunningCoroutine::Stop);
+  Binding(api, HostApi::kGlobals).Function("StartTask", &StartCoroutine).Function("EndOfFrame", &EndOfFrame);
   Class<Updateable, Component>(api, "ScriptBridge.Updateable")
       .MadeByHost()
       .Function("RunCoroutine", &Updateable::RunCoroutine)
       .Function("CloseCoroutine", [](const Value& task) {
         // One that has ended needs no closing.
-        Updateable::CloseCoroutine(task.IsAlive() ? FromValue<Ref<RunningTask>>(task) : nullptr);
+        Updateable::CloseCoroutine(task.IsAlive() ? FromValue<Ref<RunningCoroutine>>(task) : nullptr);
       });
   Binding(api, "Time")
       .Property("frame", [] { return Time().frame; })

@@ -38,7 +38,7 @@ const ScriptType* FindType(std::string_view typeName) {
 }
 
 // Leaves the bytes empty when the file cannot be read.
-engine::Task Fetch(std::string path, const char* errorLine, engine::Bytes* bytes) {
+engine::Coroutine Fetch(std::string path, const char* errorLine, engine::Bytes* bytes) {
   if (!path.starts_with('/')) path = AssetBundleLoader::Join(engine::TheDevice().application.shippedFolder, path);
   return AssetBundleLoader::LoadByteAsset(engine::FileUrl(path), [=](const auto& error, auto fetched) {
     if (error && !error->empty()) return engine::LogError(errorLine);
@@ -81,11 +81,11 @@ bool LoadAssembly(engine::ByteView dllBytes, engine::ByteView pdbBytes, const st
   return true;
 }
 
-engine::Task LoadAssembly(std::string fileName, std::function<void()> finishCallback) {
+engine::Coroutine LoadAssembly(std::string fileName, std::function<void()> finishCallback) {
   constexpr std::string_view kAssemblyEnding = ".dll";
 
   engine::Bytes dllBytes;
-  engine::Task assembly = Fetch(fileName, "Load Assembly Error", &dllBytes);
+  engine::Coroutine assembly = Fetch(fileName, "Load Assembly Error", &dllBytes);
   co_await assembly;
   if (dllBytes.empty()) co_return;
 
@@ -93,7 +93,7 @@ engine::Task LoadAssembly(std::string fileName, std::function<void()> finishCall
     fileName.replace(ending, kAssemblyEnding.size(), ".pdb");
   }
   engine::Bytes pdbBytes;
-  engine::Task symbols = Fetch(fileName, "Load PDB Error", &pdbBytes);
+  engine::Coroutine symbols = Fetch(fileName, "Load PDB Error", &pdbBytes);
   co_await symbols;
   if (!pdbBytes.empty()) LoadAssembly(dllBytes, pdbBytes, finishCallback);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/task.h"
+#include "engine/core/coroutine.h"
 #include "hotupdate/script/runtime/convert.h"
 
 // The one current script domain, and the host's calls into it. Main thread only. Without a domain, every call and
@@ -23,7 +23,7 @@ bool LoadAssembly(engine::ByteView dllBytes, engine::ByteView pdbBytes = {},
 // Reads an assembly and its symbols, whose name has ".pdb" in place of ".dll". Nothing is loaded unless both are there.
 // The name is a path on this device, from the shipped data unless it is absolute: code comes over the network only in
 // a signed bundle.
-engine::Task LoadAssembly(std::string fileName, std::function<void()> finishCallback);
+engine::Coroutine LoadAssembly(std::string fileName, std::function<void()> finishCallback);
 
 // Objects of the dropped domain stay usable for those who hold them as a ScriptObject.
 void Dispose();

@@ -11,13 +11,13 @@
 
 namespace engine {
 
-class RunningTask;
+class RunningCoroutine;
 
 // A resumable task: a coroutine that waits for frames, for time, or for other tasks. It does nothing until it is
 // started or awaited, so it must take its arguments by value. To wait for a condition, loop:
 //
 //   while (!request->IsDone()) co_await engine::NextFrame();
-class [[nodiscard]] Task {
+class [[nodiscard]] Coroutine {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
@@ -27,19 +27,19 @@ class [[nodiscard]] Task {
       std::coroutine_handle<> await_suspend(Handle task) const noexcept { return task.promise().caller; }
     };
 
-    Task get_return_object() { return Task(Handle::from_promise(*this)); }
+    Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const { return {}; }
     ResumeCaller final_suspend() const noexcept { return {}; }
     void return_void() const {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    RunningTask* run = nullptr;
+    RunningCoroutine* run = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();
     std::exception_ptr error;
   };
 
-  Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-  ~Task() {
+  Coroutine(Coroutine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+  ~Coroutine() {
     if (_handle) _handle.destroy();
   }
 
@@ -55,21 +55,21 @@ class [[nodiscard]] Task {
   Awaiter operator co_await() && = delete;
 
  private:
-  friend class RunningTask;
+  friend class RunningCoroutine;
 
-  explicit Task(Handle handle) : _handle(handle) {}
+  explicit Coroutine(Handle handle) : _handle(handle) {}
 
   Handle _handle;
 };
 
 // The two points of a frame at which tasks go on.
-enum class TaskPhase { AfterUpdate, EndOfFrame };
+enum class CoroutinePhase { AfterUpdate, EndOfFrame };
 
 // What a task waits for.
 struct Wait : std::suspend_always {
-  void await_suspend(Task::Handle task) const;
+  void await_suspend(Coroutine::Handle task) const;
 
-  TaskPhase phase = TaskPhase::AfterUpdate;
+  CoroutinePhase phase = CoroutinePhase::AfterUpdate;
   std::int64_t frame = 0;  // Not before this frame...
   double gameSeconds = 0;  // ...nor this game time.
 };
@@ -79,37 +79,37 @@ Wait EndOfFrame();
 Wait Seconds(float gameSeconds);
 
 // A started task. A handle to it reads as empty once it has ended or was stopped.
-class RunningTask final : public Object {
+class RunningCoroutine final : public Object {
  public:
-  RunningTask(Owner owner, Task task);
+  RunningCoroutine(Owner owner, Coroutine task);
 
   void Stop() { Retire(); }
 
  private:
-  friend class TaskRunner;
+  friend class CoroutineRunner;
   friend struct Wait;
 
   bool IsOver() const { return IsRetired() || !_owner; }
   void Resume();
 
   Owner _owner;
-  Task _task;
-  Task::Handle _innermost;
+  Coroutine _task;
+  Coroutine::Handle _innermost;
   Wait _wait;
 };
 
 // Keeps the started tasks and resumes them in starting order.
-class TaskRunner {
+class CoroutineRunner {
  public:
-  Ref<RunningTask> Start(Owner owner, Task task);
-  void Resume(TaskPhase phase);
+  Ref<RunningCoroutine> Start(Owner owner, Coroutine task);
+  void Resume(CoroutinePhase phase);
   void StopAll() { _tasks.clear(); }
 
  private:
-  std::vector<std::unique_ptr<RunningTask>> _tasks;
+  std::vector<std::unique_ptr<RunningCoroutine>> _tasks;
 };
 
 // Runs a task up to its first wait now, and from there on until it ends or its owner is gone. What it throws is logged.
-Ref<RunningTask> StartTask(Owner owner, Task task);
+Ref<RunningCoroutine> StartCoroutine(Owner owner, Coroutine task);
 
 }  // namespace engine
