@@ -13,6 +13,7 @@
 #include "foundation/weight_util.h"
 #include "hotupdate/script/bindings/binding.h"
 #include "hotupdate/script/bindings/bindings.h"
+#include "hotupdate/script/bindings/timer_units.h"
 #include "hotupdate/script/register.h"
 
 // Timers, events, stored settings, the log, draws and the device.
@@ -57,14 +58,8 @@ void BindTimers(HostApi& api) {
                 [](const Cell& cell, float seconds) { cell.SetInvokeGap(TaskHelper::Seconds(seconds)); });
   Class<TaskHelper, engine::Component>(api, "TaskHelper")
       .Function("NewTask", [](Owner owner, ThreadStart call) { TaskHelper::NewTask(owner, call); })
-      .Function("NewTask",
-                [](Owner owner, float waitMills, TaskHelper::Action call) {
-                  return TaskHelper::NewTask(owner, TaskHelper::Mills(waitMills), call);
-                })
-      .Function("NewRoundTask",
-                [](Owner owner, float gapMills, TaskHelper::RoundAction call) {
-                  return TaskHelper::NewRoundTask(owner, TaskHelper::Mills(gapMills), call);
-                })
+      .Function("NewTask", &InMills<TaskHelper::Action, &TaskHelper::NewTask>)
+      .Function("NewRoundTask", &InMills<TaskHelper::RoundAction, &TaskHelper::NewRoundTask>)
       .Function("GetAudioSource", &TaskHelper::GetAudioSource)
       .Function("SetEscapeAction", &TaskHelper::SetEscapeAction)
       .Function("AddDragDelta", [](Owner owner, DragScreen call) { return TaskHelper::AddDragDelta(owner, call); })

@@ -3,6 +3,7 @@
 #include "foundation/extend.h"
 #include "hotupdate/script/bindings/binding.h"
 #include "hotupdate/script/bindings/bindings.h"
+#include "hotupdate/script/bindings/timer_units.h"
 #include "protocol/net/socket_tcp.h"
 #include "shell/ads/ad_helper.h"
 #include "shell/ui/extend.h"
@@ -37,14 +38,8 @@ void BindManager(HostApi& api) {
                   UIManager::PlayAudioClip(name, limitSec.value_or(0));
                 })
       .Function("GetAudioSource", &UIManager::GetAudioSource)
-      .Function("NewTask",
-                [](Owner owner, float waitMills, TaskHelper::Action call) {
-                  return UIManager::NewTask(owner, TaskHelper::Mills(waitMills), call);
-                })
-      .Function("NewRoundTask",
-                [](Owner owner, float gapMills, TaskHelper::RoundAction call) {
-                  return UIManager::NewRoundTask(owner, TaskHelper::Mills(gapMills), call);
-                })
+      .Function("NewTask", &InMills<TaskHelper::Action, &UIManager::NewTask>)
+      .Function("NewRoundTask", &InMills<TaskHelper::RoundAction, &UIManager::NewRoundTask>)
       .Function("GetAd", &UIManager::GetAd)
       .Function("AnnounceLoadingStep", &UIManager::AnnounceLoadingStep)
       .Function("CompleteLoadingStep", &UIManager::CompleteLoadingStep)
