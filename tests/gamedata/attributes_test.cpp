@@ -104,29 +104,21 @@ TEST_F(AttributesTest, EachSumTakesItsOwnColumns) {
                               .Hp = 11};
   EXPECT_THAT(Sums(ItemAttribute::GetSum(GlobalConfig::Equipages)), ElementsAreArray(Sums(worn)));
 
-  // Talents, then the role, then the pieces, where they have the column: role 6 at level 10 adds 30 to every element
-  // and 20 to the cast range.
-  const ItemAttribute all = {.PhysicalAtkAdd = 0,
-                             .IceAtkAdd = 30,
-                             .PoisonAtkAdd = 30,
-                             .FireAtkAdd = 30,
-                             .ThunderAtkAdd = 30,
-                             .AtkAdd = 10 + 22,
-                             .DefAdd = 33,
-                             .IntervalAdd = 3 + 55,
-                             .GoldAdd = 12,
-                             .ExpAdd = 8 + 44,
-                             .ScopeAdd = 6,
-                             .DurationAdd = 110,
-                             .HpAdd = 14 + 88,
-                             .MagicAdd = 11,
-                             .Crit = 66,
-                             .Damage = 77,
-                             .MoveSpeed = 9 + 99,
-                             .Hp = 0,
-                             .HpCoefficient = 15 + 11,
-                             .CastRange = 20,
-                             .DmgRange = 0};
+  // The pieces, with the talents and the role where they have the column: role 6 at level 10 adds 30 to every element
+  // and 20 to the cast range. The pieces' own life goes into the coefficient of life.
+  ItemAttribute all = worn;
+  all.IceAtkAdd = all.PoisonAtkAdd = all.FireAtkAdd = all.ThunderAtkAdd = 30;
+  all.AtkAdd += 10;
+  all.IntervalAdd += 3;
+  all.GoldAdd = 12;
+  all.ExpAdd += 8;
+  all.ScopeAdd = 6;
+  all.HpAdd += 14;
+  all.MagicAdd = 11;
+  all.MoveSpeed += 9;
+  all.Hp = 0;
+  all.HpCoefficient = 15 + worn.Hp;
+  all.CastRange = 20;
   EXPECT_THAT(Sums(ItemAttribute::GetSum()), ElementsAreArray(Sums(all)));
 }
 
