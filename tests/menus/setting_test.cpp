@@ -39,6 +39,7 @@ TEST_F(GiftCodeTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
   } cases[] = {
       {"failed", {.status = 500}, "服务器链接失败，请稍后重试", "", false},
       {"garbled", {"not base64!"}, "", "", false},
+      {"endless", {std::string(std::size_t{2} << 20, 'A')}, "服务器链接失败，请稍后重试", "", false},
       {"empty", {""}, "", "", false},
       {"nothing", Gift({"5#1"}), "", "", true},
       {"refused", Gift({"1#500"}, "已过期"), "", "已过期", true},

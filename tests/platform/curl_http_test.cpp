@@ -78,6 +78,46 @@ TEST_F(CurlHttpTest, OnlyTheTimeSinceTheLastByteCountsAsAStall) {
   }
 }
 
+TEST_F(CurlHttpTest, ATrickleFailsThoughItNeverStallsWhileASlowDownloadGoesOn) {
+  const struct {
+    std::size_t bodyBytes, dripBytes;
+    double secondsEach;
+    bool fails;
+  } cases[] = {{100, 1, 4, true}, {160 * 1024, 8 * 1024, 1, false}};
+  for (const auto& [bodyBytes, dripBytes, secondsEach, fails] : cases) {
+    SCOPED_TRACE(dripBytes);
+    const auto clock = std::make_shared<engine::VirtualClock>();
+    CurlHttp client(clock);
+    server.Serve("/drip", {.body = std::string(bodyBytes, 'x'), .dripBytes = dripBytes});
+    const auto transfer =
+        client.Send({.url = server.Url("/drip"), .stallSeconds = 15, .slowSeconds = 15, .slowestBytesPerSecond = 1024});
+    for (std::int64_t seen = 0; !transfer->IsDone(); client.Pump()) {
+      if (transfer->ReceivedBytes() == seen) continue;
+      seen = transfer->ReceivedBytes();
+      clock->Advance(secondsEach);
+    }
+    EXPECT_EQ(transfer->HasFailed(), fails) << transfer->Error();
+    EXPECT_THAT(transfer->Error(), HasSubstr(fails ? "bytes a second" : ""));
+    EXPECT_EQ(transfer->ReceivedBytes() == static_cast<std::int64_t>(bodyBytes), !fails);
+  }
+}
+
+TEST_F(CurlHttpTest, AnAnswerPastItsLimitIsCutOff) {
+  constexpr std::int64_t kLimit = 1 << 20;
+  const std::string large(3'000'000, 'x');
+  server.Serve("/large", {large});
+  const test::TempFolder folder;
+  folder.Write("large", large);
+
+  for (const std::string& url : {server.Url("/large"), engine::FileUrl((folder.Path() / "large").string())}) {
+    SCOPED_TRACE(url);
+    const auto cut = Fetch({.url = url, .mostBytes = kLimit});
+    EXPECT_THAT(cut->Error(), HasSubstr("more than 1048576 bytes"));
+    EXPECT_LE(cut->ReceivedBytes(), kLimit);
+    EXPECT_EQ(Fetch({.url = url, .mostBytes = std::ssize(large)})->Body().size(), large.size());
+  }
+}
+
 TEST_F(CurlHttpTest, ShowsProgressWithoutWaitingAndDiesWithItsHandle) {
   server.Serve("/slow", {.body = "0123456789", .stallAfter = 4});
   const auto kept = http.Send({.url = server.Url("/slow")});

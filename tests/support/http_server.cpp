@@ -1,8 +1,18 @@
 #include "support/http_server.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <httplib.h>
 
 namespace test {
+namespace {
+
+// Short, so that a test is quick, but long enough for the client to see each part on its own.
+constexpr std::chrono::milliseconds kDripPause{2};
+
+}  // namespace
 
 HttpServer::HttpServer() : _server([this](httplib::Server& server) { AddRoutes(server); }) {}
 
@@ -33,6 +43,14 @@ void HttpServer::AddRoutes(httplib::Server& server) {
     const Answer answer =
         Take({request.method, request.path, request.body, {request.params.begin(), request.params.end()}});
     response.status = answer.status;
+    if (answer.dripBytes) {
+      return response.set_content_provider(
+          answer.body.size(), "application/octet-stream",
+          [answer, drip = *answer.dripBytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(kDripPause);
+            return sink.write(answer.body.data() + offset, std::min(drip, answer.body.size() - offset));
+          });
+    }
     const auto firstPart = answer.cutAfter ? answer.cutAfter : answer.stallAfter;
     if (!firstPart) return response.set_content(answer.body, "application/octet-stream");
     response.set_content_provider(

@@ -28,6 +28,7 @@ class HttpServer {
     int status = 200;
     std::optional<std::size_t> stallAfter;  // Sends only so many bytes of the body, and the rest after Resume.
     std::optional<std::size_t> cutAfter;    // Sends only so many, and hangs up.
+    std::optional<std::size_t> dripBytes;   // Sends so many at a time, each after a short pause.
   };
 
   // Runs on a thread of the server.

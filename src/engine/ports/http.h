@@ -17,7 +17,8 @@ struct WebForm {
   std::vector<std::pair<std::string, std::string>> fields;
 };
 
-// What to ask for, and how long to wait. Both limits are in true seconds, whatever the engine's clock; 0 is none.
+// What to ask for, how long to wait, and how much to take. Each limit fails the request as a lost connection would. The
+// times are true seconds, whatever the engine's clock; 0 is no limit.
 struct HttpRequest {
   enum class Method { Get, Head, Post };
 
@@ -26,6 +27,13 @@ struct HttpRequest {
   WebForm form;              // The body of a POST.
   float timeoutSeconds = 0;  // For the whole request.
   float stallSeconds = 30;   // For a stretch in which nothing arrives.
+
+  // For a server that trickles, and so never stalls: each stretch of `slowSeconds` must bring `slowestBytesPerSecond`
+  // on average.
+  float slowSeconds = 0;
+  std::int64_t slowestBytesPerSecond = 0;
+
+  std::int64_t mostBytes = 0;  // Of the body.
 };
 
 // A request that was sent. Destroying it calls the request off. It changes only when its client is pumped.

@@ -1,5 +1,7 @@
 #include "foundation/utils/web.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 
@@ -7,8 +9,12 @@ namespace UtilsExtend {
 
 engine::Coroutine PostRequest(std::string url, FormFiller dataField, TextCall returnCall, TextCall errorCall) {
   constexpr float kTimeoutSeconds = 10;
-  engine::HttpRequest request{
-      .method = engine::HttpRequest::Method::Post, .url = url, .timeoutSeconds = kTimeoutSeconds};
+  // Far above any answer of the game's servers, and far below what would hold the game up to decode.
+  constexpr std::int64_t kMostAnswerBytes = 1 << 20;
+  engine::HttpRequest request{.method = engine::HttpRequest::Method::Post,
+                              .url = url,
+                              .timeoutSeconds = kTimeoutSeconds,
+                              .mostBytes = kMostAnswerBytes};
   dataField(request.form);
 
   const auto transfer = engine::Service<engine::HttpClient>().Send(request);

@@ -12,10 +12,18 @@ using engine::BundleRequest;
 using engine::Coroutine;
 using engine::HttpRequest;
 
+// A server that trickles never stalls, so one that stays below this speed for so long is taken for lost as well. It is
+// far below what any link that can bring the bundles in good time gives.
 constexpr float kStallSeconds = 15;
+constexpr float kSlowSeconds = 15;
+constexpr std::int64_t kSlowestBytesPerSecond = 1024;
 
 HttpRequest RequestFor(std::string url, HttpRequest::Method method = HttpRequest::Method::Get) {
-  return {.method = method, .url = std::move(url), .stallSeconds = kStallSeconds};
+  return {.method = method,
+          .url = std::move(url),
+          .stallSeconds = kStallSeconds,
+          .slowSeconds = kSlowSeconds,
+          .slowestBytesPerSecond = kSlowestBytesPerSecond};
 }
 
 void NoteProgress(std::int64_t receivedBytes, double seconds) {
@@ -51,8 +59,11 @@ Coroutine FetchBody(std::string url, Callback<std::optional<Body>> callback) {
 Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128, std::uint32_t CRC,
                           BundleCallback callback) {
   while (!engine::BundleCache::IsReady()) co_await engine::NextFrame();
-  engine::Service<DownloadStatistics>().downloadSize = 0;
-  BundleRequest request(RequestFor(Join(url, assetBundleName)), {assetBundleName, hash128, CRC});
+  auto& statistics = engine::Service<DownloadStatistics>();
+  statistics.downloadSize = 0;
+  HttpRequest source = RequestFor(Join(url, assetBundleName));
+  source.mostBytes = statistics.curDataSize;  // A longer file could not have the hash, however long it went on.
+  BundleRequest request(source, {assetBundleName, hash128, CRC});
   for (bool isDone = request.Poll(); !isDone;) {
     const double before = engine::RealSeconds();
     co_await engine::NextFrame();

@@ -20,7 +20,8 @@ struct DownloadStatistics {
 };
 
 // Tasks that fetch one thing by its URL, remote or local, and hand the outcome to a callback, which may be empty. They
-// neither throw nor retry. A request fails when nothing arrives for a while, but may take as long as it keeps moving.
+// neither throw nor retry. A request fails when nothing arrives for a while, or too little, but may take as long as it
+// keeps moving.
 namespace AssetBundleLoader {
 
 // Missing or empty on success. The result of a failure is empty.
@@ -30,7 +31,8 @@ using Callback = std::function<void(const ErrorText& error, Result result)>;
 using BundleCallback = Callback<engine::Ref<engine::Bundle>>;
 
 // A bundle of a folder, through the cache. This form alone writes the statistics, and on success drops the bundle's
-// other versions from the cache. In every form a checksum of 0 is not checked, and the signature always is.
+// other versions from the cache. It takes no more than `curDataSize` bytes, unless that is 0. In every form a checksum
+// of 0 is not checked, and the signature always is.
 engine::Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128,
                                   std::uint32_t CRC, BundleCallback callback);
 

@@ -56,18 +56,29 @@ class CurlTransfer final : public engine::HttpTransfer {
   CURL* Handle() const { return _handle.get(); }
   double LastMovedAt() const { return _lastMovedAt; }
   void Complete(CURLcode result);
-  void FailIfStalled();
+  void FailIfStalledOrSlow();
 
  private:
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) noexcept;
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept;
 
   void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+  void Moved(std::size_t bytes);
   void End(std::string error);
 
   std::shared_ptr<CurlSession> _session;
   float _stallSeconds;
+  float _slowSeconds;
+  std::int64_t _slowestBytesPerSecond;
+  std::int64_t _mostBytes;
   double _lastMovedAt;  // Seconds, by the session's clock.
+
+  // The stretch over which the speed is measured: when it began, and the bytes, head included, that had come by then.
+  double _stretchBegan;
+  std::int64_t _movedBytes = 0;
+  std::int64_t _movedBytesBefore = 0;
+
+  bool _isTooLarge = false;
   bool _done = false;
   std::string _error;
   std::string _body;
@@ -108,7 +119,7 @@ class CurlSession {
     if (IsIdle()) return;
     const double deadline = Now() + kPumpBudgetSeconds;
     while (Step() && Now() < deadline) continue;
-    for (CurlTransfer* transfer : std::vector(_inFlight)) transfer->FailIfStalled();
+    for (CurlTransfer* transfer : std::vector(_inFlight)) transfer->FailIfStalledOrSlow();
   }
 
   void WaitForNews() { curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr); }
@@ -134,7 +145,13 @@ class CurlSession {
 namespace {
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::HttpRequest& request)
-    : _session(std::move(session)), _stallSeconds(request.stallSeconds), _lastMovedAt(_session->Now()) {
+    : _session(std::move(session)),
+      _stallSeconds(request.stallSeconds),
+      _slowSeconds(request.slowSeconds),
+      _slowestBytesPerSecond(request.slowestBytesPerSecond),
+      _mostBytes(request.mostBytes),
+      _lastMovedAt(_session->Now()),
+      _stretchBegan(_lastMovedAt) {
   Set(CURLOPT_URL, request.url.c_str());
   // Scripts name the addresses of posts, and must not read the device's files that way.
   Set(CURLOPT_PROTOCOLS_STR, request.method == engine::HttpRequest::Method::Post ? "http,https" : "http,https,file");
@@ -172,6 +189,8 @@ void CurlTransfer::Complete(CURLcode result) {
   curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
   if (status >= kFirstErrorStatus) {
     End(fmt::format("HTTP error {}", status));
+  } else if (_isTooLarge) {
+    End(fmt::format("Request cut off: the answer holds more than {} bytes", _mostBytes));
   } else if (result != CURLE_OK) {
     End(_errorDetail[0] ? _errorDetail : curl_easy_strerror(result));
   } else {
@@ -179,23 +198,45 @@ void CurlTransfer::Complete(CURLcode result) {
   }
 }
 
-void CurlTransfer::FailIfStalled() {
-  if (_stallSeconds > 0 && _session->Now() - _lastMovedAt > _stallSeconds) {
-    End(fmt::format("Request timed out: nothing arrived for {} seconds", _stallSeconds));
+// The speed is an average over stretches of `_slowSeconds`, laid end to end: a pause does not fail a download that
+// makes up for it within its stretch.
+void CurlTransfer::FailIfStalledOrSlow() {
+  const double now = _session->Now();
+  if (_stallSeconds > 0 && now - _lastMovedAt > _stallSeconds) {
+    return End(fmt::format("Request timed out: nothing arrived for {} seconds", _stallSeconds));
   }
+  const double stretch = now - _stretchBegan;
+  if (_slowSeconds <= 0 || stretch < _slowSeconds) return;
+  if (static_cast<double>(_movedBytes - _movedBytesBefore) < stretch * static_cast<double>(_slowestBytesPerSecond)) {
+    return End(fmt::format("Request timed out: fewer than {} bytes a second arrived for {} seconds",
+                           _slowestBytesPerSecond, _slowSeconds));
+  }
+  _stretchBegan = now;
+  _movedBytesBefore = _movedBytes;
 }
 
 std::size_t CurlTransfer::OnHeader(char*, std::size_t size, std::size_t count, void* self) noexcept {
-  auto& transfer = *static_cast<CurlTransfer*>(self);
-  transfer._lastMovedAt = transfer._session->Now();
+  static_cast<CurlTransfer*>(self)->Moved(size * count);
   return size * count;
 }
 
+// Past the limit, the transfer ends as though the connection were lost; libcurl takes a short count for that.
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept {
   auto& transfer = *static_cast<CurlTransfer*>(self);
-  transfer._lastMovedAt = transfer._session->Now();
-  transfer._body.append(data, size * count);
-  return size * count;
+  const std::size_t bytes = size * count;
+  transfer.Moved(bytes);
+  const std::int64_t most = transfer._mostBytes;
+  if (most > 0 && std::ssize(transfer._body) + static_cast<std::int64_t>(bytes) > most) {
+    transfer._isTooLarge = true;
+    return 0;
+  }
+  transfer._body.append(data, bytes);
+  return bytes;
+}
+
+void CurlTransfer::Moved(std::size_t bytes) {
+  _lastMovedAt = _session->Now();
+  _movedBytes += static_cast<std::int64_t>(bytes);
 }
 
 void CurlTransfer::End(std::string error) {

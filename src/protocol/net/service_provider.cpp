@@ -1,5 +1,7 @@
 #include "protocol/net/service_provider.h"
 
+#include <exception>
+
 #include <fmt/core.h>
 
 #include "engine/core/callback.h"
@@ -119,7 +121,7 @@ void SendRecord(engine::Owner owner, Url id, const Serializer::ISerializable* re
   const auto answered = [id, onAnswer = std::move(onAnswer), giveUp](const std::string& answer) {
     try {
       return onAnswer(UtilsExtend::Base64ToBytes(answer));
-    } catch (const UtilsExtend::FormatError& error) {
+    } catch (const std::exception& error) {  // Not only a FormatError: a caller must hear of any failure.
       engine::LogError(fmt::format("cannot read the answer to request {}: {}", static_cast<int>(id), error.what()));
     }
     giveUp();

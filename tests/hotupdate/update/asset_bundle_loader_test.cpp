@@ -1,5 +1,6 @@
 #include "hotupdate/update/asset_bundle_loader.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "hotupdate/update/hot_update.h"
@@ -15,6 +16,23 @@ using engine::Ref;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// The real client, but one that judges a request's speed over a tenth of a second where it was asked to judge it at
+// all.
+class QuickToJudgeHttp final : public engine::HttpClient {
+ public:
+  std::unique_ptr<engine::HttpTransfer> Send(const engine::HttpRequest& request) override {
+    engine::HttpRequest quick = request;
+    if (quick.slowSeconds > 0) quick.slowSeconds = 0.1f;
+    return _real.Send(quick);
+  }
+  void Pump() override { _real.Pump(); }
+  bool HasRequestsInFlight() const override { return _real.HasRequestsInFlight(); }
+  void WaitForRequests() override { _real.WaitForRequests(); }
+
+ private:
+  platform::CurlHttp _real;
+};
 
 class AssetBundleLoaderTest : public test::NetTest {
  protected:
@@ -40,7 +58,9 @@ class AssetBundleLoaderTest : public test::NetTest {
     ASSERT_TRUE(RunUntil([&] { return !running; }));
   }
 
+  // As the update driver does, with the size of the file in the manifest.
   Ref<Bundle> LoadVersion(const std::string& file, std::uint32_t checksum = 0) {
+    engine::Service<DownloadStatistics>().curDataSize = std::ssize(file);
     Ref<Bundle> bundle;
     Run(LoadAssetBundle(server.Url("/folder"), "a_p", HashOf(file), checksum, Into(bundle)));
     return bundle;
@@ -110,6 +130,25 @@ TEST_F(AssetBundleLoaderTest, MeasuresTheSpeedOverOneFrameAndNotForAFailure) {
   LoadVersion(newFile);
   EXPECT_EQ(statistics.downloadSize, std::ssize(newFile));
   EXPECT_NEAR(statistics.downloadSpeed, newFile.size() / kFrameSeconds, 1.5);
+}
+
+TEST_F(AssetBundleLoaderTest, ATrickleOrABundlePastItsManifestSizeIsGivenUp) {
+  engine::Provide<engine::HttpClient>(std::make_unique<QuickToJudgeHttp>());
+  server.Serve("/trickle", {.body = std::string(300, 'x'), .dripBytes = 1});
+  std::optional<std::string> text;
+  Run(LoadTextAsset(server.Url("/trickle"), Into(text)));
+  EXPECT_EQ(text, std::nullopt);
+  EXPECT_THAT(error.value_or(""), HasSubstr("bytes a second"));
+
+  server.Serve("/folder/a_p", {.body = newFile, .dripBytes = 1});
+  EXPECT_FALSE(LoadVersion(newFile));
+  EXPECT_THAT(error.value_or(""), HasSubstr("bytes a second"));
+
+  server.Serve("/folder/a_p", {newFile + std::string(1 << 20, 'x')});
+  EXPECT_FALSE(LoadVersion(newFile));
+  EXPECT_THAT(error.value_or(""), HasSubstr(fmt::format("more than {} bytes", newFile.size())));
+  EXPECT_LE(engine::Service<DownloadStatistics>().downloadSize, std::ssize(newFile));
+  EXPECT_THAT(engine::BundleCache::Versions("a_p"), IsEmpty());
 }
 
 TEST_F(AssetBundleLoaderTest, TheOtherBundleFormsDropNoVersion) {

@@ -91,6 +91,32 @@ TEST_F(ServiceProviderTest, AGiftIsPassedOnUnlessItIsRefusedOrItsOwnerIsGone) {
   EXPECT_THAT(redeem(engine::Forever()), ElementsAre(kMask, "end mask", "alert 已过期"));
 }
 
+TEST_F(ServiceProviderTest, AnAnswerPastTheLimitFailsAsALostConnectionDoes) {
+  // All zero bits in Base64, which would read as the null record if it were taken whole.
+  server.Serve("/gameRequest/6", {std::string(std::size_t{2} << 20, 'A')});
+  bool hasFailed = false;
+  GetGiftCode(
+      engine::Forever(), "code", [](const auto&) { FAIL(); }, [&] { hasFailed = true; });
+  RunFrames();
+  EXPECT_THAT(ui.shown, ElementsAre(kMask, "end mask", kFailure));
+  EXPECT_TRUE(hasFailed);
+  EXPECT_EQ(log.Count("more than 1048576 bytes"), 2);
+}
+
+TEST_F(ServiceProviderTest, WhateverGoesWrongWithAnAnswerTakesTheFailurePath) {
+  ServiceData::ResGiftCodeReward gift;
+  gift.Reward = {"1#100"};
+  server.Serve("/gameRequest/6", {AnswerOf(gift)});
+  bool hasFailed = false;
+  GetGiftCode(
+      engine::Forever(), "code", [](const auto&) { throw std::length_error("too many rewards"); },
+      [&] { hasFailed = true; });
+  RunFrames();
+  EXPECT_THAT(ui.shown, ElementsAre(kMask, "end mask"));
+  EXPECT_TRUE(hasFailed);
+  EXPECT_EQ(log.Count("cannot read the answer to request 6: too many rewards"), 1);
+}
+
 TEST_F(ServiceProviderTest, ADamagedTokenDoesNotHoldUpRequests) {
   SetLoginToken("abc");
   platform::Database(folder.Path() / "saves/settings.db").Run("UPDATE protected SET value = 'tampered'");
