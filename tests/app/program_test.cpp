@@ -46,7 +46,7 @@ class ProgramTest : public test::GameTest {
   glm::ivec2 See(std::string_view path) {
     constexpr int kHalfSide = 16;
     const engine::Vec2 center = game->CenterOf(game->Until(path));
-    const glm::ivec2 pixel(center.x, engine::Screen::kHeight - center.y);
+    const glm::ivec2 pixel(center.x, engine::Screen::kDesignHeight - center.y);
     const platform::Picture picture = game->Capture();
     if (!test::Eventually([&] { return desktop->Shows(picture, pixel, kHalfSide); })) {
       throw std::runtime_error(fmt::format("the window does not show {}:\n{}", path, program->Output()));

@@ -28,7 +28,8 @@ class SceneryTest : public test::RunTest {
   bool HasGap() const {
     for (const float x : {0, engine::Screen::Width()}) {
       if (!Covers(world->Get("Map"), {x, 0}) || !Covers(run->GetNode().Get("Map/1"), {x, 0})) return true;
-      if (!Covers(world->Get("Map"), {x, 720}) || !Covers(run->GetNode().Get("Map/2"), {x, 720})) return true;
+      const float top = engine::Screen::Height();
+      if (!Covers(world->Get("Map"), {x, top}) || !Covers(run->GetNode().Get("Map/2"), {x, top})) return true;
     }
     return false;
   }
@@ -49,23 +50,36 @@ class SceneryTest : public test::RunTest {
     return order;
   }
 
+  // Walks and dashes every way, and stops at the first gap at a corner of the screen.
+  void ExpectNoGap() {
+    StartEmptyRun();
+    hero->Attribute.MoveSpeed = 400;
+    const auto hasGap = [this] { return HasGap(); };
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, -1), Vec2(-1, 1), Vec2(0, 1), Vec2(1, -1)}) {
+      SCOPED_TRACE(test::DegreesOf(direction));
+      game->HoldStick(direction);
+      ASSERT_FALSE(game->RunUntil(hasGap, 25));
+      game->ReleaseStick();
+      for (int dash = 0; dash < 20; ++dash) {
+        hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(18));
+        ASSERT_FALSE(game->RunUntil(hasGap, 1));
+      }
+    }
+  }
+
   static constexpr float kTile = 3072;  // Between neighbouring ground tiles, in screen units.
 };
 
-TEST_F(SceneryTest, NoWalkAndNoDashOpensAGapOnAWideScreen) {
-  StartEmptyRun();
-  hero->Attribute.MoveSpeed = 400;
-  const auto hasGap = [this] { return HasGap(); };
-  for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, -1), Vec2(-1, 1), Vec2(0, 1), Vec2(1, -1)}) {
-    SCOPED_TRACE(test::DegreesOf(direction));
-    game->HoldStick(direction);
-    ASSERT_FALSE(game->RunUntil(hasGap, 25));
-    game->ReleaseStick();
-    for (int dash = 0; dash < 20; ++dash) {
-      hero->PlaySuperSkill(RowOf<PlanTable::SkillCategory>(18));
-      ASSERT_FALSE(game->RunUntil(hasGap, 1));
-    }
-  }
+class TallScenery : public SceneryTest {
+ protected:
+  TallScenery() { setup.size = {720, 1280}; }
+};
+
+TEST_F(SceneryTest, NoWalkAndNoDashOpensAGapOnAWideScreen) { ExpectNoGap(); }
+
+TEST_F(TallScenery, NoWalkAndNoDashOpensAGapInATallWindow) {
+  ASSERT_GT(engine::Screen::Height(), engine::Screen::kDesignHeight);
+  ExpectNoGap();
 }
 
 // From the middle of the centre tile, each step of a tile crosses one edge, and the line left behind goes ahead.

@@ -1,4 +1,6 @@
+#include "engine/draw/screen.h"
 #include "engine/ports/device.h"
+#include "engine/ui/hit_test.h"
 #include "engine/widgets/input_field.h"
 #include "foundation/build_settings.h"
 #include "foundation/player_cache.h"
@@ -38,6 +40,29 @@ TEST_F(WelcomeTest, StartNeedsTheAgreementAndThenTheAgeCheck) {
   EXPECT_EQ(Kit().userId, engine::TheDevice().facts.uniqueId);
   EXPECT_TRUE(Kit().isPlaying);
   EXPECT_TRUE(AdsHaveStarted());
+}
+
+TEST_F(WelcomeTest, EveryControlLiesInTheWindowAndTakesItsTapInAnyShape) {
+  const auto inWindow = [](const engine::Node& node) {
+    const engine::Rect box = node.FindRect()->Bounds();
+    const engine::Rect screen = engine::Screen::Bounds();
+    return screen.Contains(engine::LocalToScreen(node, box.min)) &&
+           screen.Contains(engine::LocalToScreen(node, box.max));
+  };
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), {900, 720}, {1600, 720}, {720, 1280}, {640, 1280}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    setup.size = size;
+    start.IsZhengCe = false;
+    setup.save = DataBase::RoleDataToString(start);
+    Boot();
+    for (const char* path :
+         {"WelcomePage/Start", "zhengce/Yes/Box", "zhengce/Yes", "YonghuBtn", "YinBtn", "Billdeck"}) {
+      EXPECT_TRUE(inWindow(game->GetShown(path))) << path;
+    }
+    Play("tap zhengce/Yes/Box");
+    Play(kStart);
+    EXPECT_FALSE(game->FindShown("WelcomePage"));
+  }
 }
 
 TEST_F(WelcomeTest, ABuildWithoutTheMarkerLetsThePlayerInUnchecked) {

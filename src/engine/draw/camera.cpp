@@ -14,7 +14,7 @@ struct LiveCameras {
 };
 
 View ViewFrom(Vec2 center, float halfHeight) {
-  return {center, Screen::Size() * 0.5f, Screen::kHeight * 0.5f / halfHeight};
+  return {center, Screen::Size() * 0.5f, Screen::kDesignHeight * 0.5f / halfHeight};
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ class Camera final : public Component {
 
   void Expose(Fields& fields) override;
 
-  float halfHeight = kDefaultHalfHeight;  // In world units.
+  // In world units, from the middle to the top of a screen 720 units high. A taller screen shows more of the world
+  // above and below, so that a screen unit stays the same share of a world unit.
+  float halfHeight = kDefaultHalfHeight;
   Color background = kBlack;
 
  private:

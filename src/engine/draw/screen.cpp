@@ -9,21 +9,30 @@ namespace engine::Screen {
 namespace {
 
 struct State {
-  int width = kDesignWidth;
+  glm::ivec2 size{kDesignWidth, kDesignHeight};
   float pixelsPerUnit = 1;
 };
 
+int UnitsAcross(float pixels, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(pixels / pixelsPerUnit)));
+}
+
 }  // namespace
 
-int Width() { return Service<State>().width; }
+int Width() { return Service<State>().size.x; }
+int Height() { return Service<State>().size.y; }
 
 float PixelsPerUnit() { return Service<State>().pixelsPerUnit; }
+
+float PixelsPerUnitOn(Vec2 displayPixels) {
+  return std::min(displayPixels.y / kDesignHeight, displayPixels.x / kNarrowestWidth);
+}
 
 void Fit(Vec2 displayPixels) {
   if (displayPixels.x < 1 || displayPixels.y < 1) return;  // A minimised window has no shape.
   State& state = Service<State>();
-  state.pixelsPerUnit = displayPixels.y / kHeight;
-  state.width = std::max(1, static_cast<int>(std::lround(displayPixels.x / state.pixelsPerUnit)));
+  state.pixelsPerUnit = PixelsPerUnitOn(displayPixels);
+  state.size = {UnitsAcross(displayPixels.x, state.pixelsPerUnit), UnitsAcross(displayPixels.y, state.pixelsPerUnit)};
 }
 
 }  // namespace engine::Screen

@@ -2,20 +2,24 @@
 
 #include "engine/core/math.h"
 
-// The screen as the game sees it: always 720 units high, and as wide as the window's shape makes it, so that no rule
-// depends on how large the window is. Screen points are in these units, from the lower left corner.
+// The screen as the game sees it, measured in units so that no rule depends on how large the window is. Pages are laid
+// out for 1280 x 720. A landscape window is 720 units high and as wide as its shape makes it; one narrower than 5:4
+// is 900 units wide and as high as its shape makes it, since below that width the pages no longer fit. Screen points
+// are in these units, from the lower left corner.
 namespace engine::Screen {
 
-inline constexpr int kHeight = 720;
+inline constexpr int kDesignHeight = 720;
 inline constexpr int kDesignWidth = 1280;
+inline constexpr int kNarrowestWidth = 900;  // A 5:4 screen, the narrowest that every page fits at full height.
 
 int Width();
-inline int Height() { return kHeight; }
-inline Vec2 Size() { return {Width(), kHeight}; }
+int Height();
+inline Vec2 Size() { return {Width(), Height()}; }
 inline Rect Bounds() { return {{0, 0}, Size()}; }
 
-// How many pixels of the display one unit covers.
+// How many pixels of the display one unit covers: now, and on a display of so many pixels.
 float PixelsPerUnit();
+float PixelsPerUnitOn(Vec2 displayPixels);
 
 // Follows a display of so many pixels. The loop calls it at the start of each frame.
 void Fit(Vec2 displayPixels);

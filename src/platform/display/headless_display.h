@@ -18,7 +18,7 @@ class HeadlessDisplay final : public engine::Display {
   Picture Capture();
 
   // In pixels. The game sees a change with the next frame.
-  glm::ivec2 size{engine::Screen::kDesignWidth, engine::Screen::kHeight};
+  glm::ivec2 size{engine::Screen::kDesignWidth, engine::Screen::kDesignHeight};
 
  private:
   const engine::DrawList* _lastFrame = nullptr;

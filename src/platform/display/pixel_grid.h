@@ -15,8 +15,8 @@ struct PixelGrid {
   };
 
   engine::Vec2 ToPixels(engine::Vec2 screenPoint) const {
-    const float pixelsPerUnit = static_cast<float>(size.y) / engine::Screen::kHeight;
-    return engine::Vec2(screenPoint.x, engine::Screen::kHeight - screenPoint.y) * pixelsPerUnit;
+    const float pixelsPerUnit = engine::Screen::PixelsPerUnitOn(size);
+    return {screenPoint.x * pixelsPerUnit, static_cast<float>(size.y) - screenPoint.y * pixelsPerUnit};
   }
 
   Area ToPixels(const engine::Rect& box) const {

@@ -64,7 +64,7 @@ struct WindowDisplay::State {
 
 WindowDisplay::WindowDisplay() : _state(std::make_unique<State>()) {
   _state->window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        engine::Screen::kDesignWidth, engine::Screen::kHeight,
+                                        engine::Screen::kDesignWidth, engine::Screen::kDesignHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_state->window) ThrowNoWindow(SDL_GetError());
   _state->renderer.reset(SDL_CreateRenderer(_state->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));

@@ -2,7 +2,6 @@
 
 #include "engine/core/service.h"
 #include "engine/draw/camera.h"
-#include "engine/draw/screen.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ CameraBox& Box() { return engine::Service<CameraBox>(); }
 }  // namespace
 
 void LookAt::Flash() {
-  const Vec2 screen = engine::Screen::Size();
-  Box().cameraSize = engine::Camera::Main().halfHeight * Vec3(screen.x / screen.y, 1, 0);
+  const engine::View view = engine::Camera::MainView();
+  Box().cameraSize = Vec3(view.screenCenter / view.scale, 0);
 }
 
 Vec3 LookAt::CameraSize() { return Box().cameraSize; }

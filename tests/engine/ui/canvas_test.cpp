@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/draw/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
@@ -30,6 +31,23 @@ TEST_F(CanvasTest, TheHitTestFindsTheFrontmostTargetWhereverTheCameraIs) {
   EXPECT_EQ(Hit(0, 140), "Turned");
   EXPECT_EQ(Hit(140, 0), "Back");
   EXPECT_EQ(Hit(210, 0), "");
+}
+
+TEST_F(CanvasTest, ANarrowWindowKeepsTheWidthThatPagesNeedAndGrowsInHeight) {
+  // Display pixels, and the screen that the canvas then covers, in units.
+  const std::pair<Vec2, Vec2> kCases[] = {
+      {{1280, 720}, {1280, 720}}, {{2560, 1440}, {1280, 720}}, {{1600, 720}, {1600, 720}}, {{900, 720}, {900, 720}},
+      {{1800, 1440}, {900, 720}}, {{720, 1280}, {900, 1600}},  {{1080, 1080}, {900, 900}}, {{640, 1280}, {900, 1800}},
+  };
+  for (const auto& [pixels, units] : kCases) {
+    SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+    Screen::Fit(pixels);
+    RunFrames();
+    EXPECT_EQ(canvas.GetRect().Size(), units);
+    EXPECT_FLOAT_EQ(Screen::PixelsPerUnit() * units.x, pixels.x);
+    // A screen unit stays the same share of a world unit, so world distances in screen units hold at any shape.
+    EXPECT_FLOAT_EQ(1 / canvas.LocalScale().x, 72);
+  }
 }
 
 TEST_F(CanvasTest, GroupsMultiplyAlphaAndDecideOnInputApartFromIt) {

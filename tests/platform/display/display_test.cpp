@@ -55,6 +55,15 @@ TEST_F(DisplayTest, BlendsEachPixelOnceWithinItsClipAtAnySize) {
   for (int x = 0; x < 200; ++x) ASSERT_EQ(picture.At(x, 1400), kHalfRed) << "a seam at " << x;
 }
 
+TEST_F(DisplayTest, ATallWindowShowsTheWholeWidthOfTheScreen) {
+  Build(R"({"anchor": "top-left", "size": [100, 100], "Image": {"color": "#FF0000"}})", &canvas);
+  Build(R"({"anchor": "bottom-right", "size": [100, 100], "Image": {}})", &canvas);
+  display.size = {720, 1280};
+  const Picture picture = Shoot();
+  EXPECT_EQ(Where(picture, kRed), (engine::Rect{{0, 0}, {80, 80}}));
+  EXPECT_EQ(Where(picture, kWhite), (engine::Rect{{640, 1200}, {720, 1280}}));
+}
+
 TEST_F(DisplayTest, SpritesStandUprightAndAreFiltered) {
   Build(R"({"anchor": "fill", "Image": {}})", &canvas);
   auto& image = Build(R"({"size": [100, 100], "Image": {}})", &canvas).Get<Image>();
