@@ -56,6 +56,19 @@ TEST_F(GiftCodeTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
   EXPECT_EQ(Save().Gold, 0);
 }
 
+TEST_F(GiftCodeTest, AGiftNeverTakesAnything) {
+  start.Gold = 1000;
+  start.SynthMaterial = 10;
+  start.PropNumberMap["1"] = 3;
+  AnswerCodesWith(Gift({"1#-5000", "2#-2147483648", "11#-7", "1#0", "3#-7", "2#3"}));
+  Enter(kTab);
+  Redeem("spring");
+  EXPECT_EQ(Floating(), "获得合成石x3");
+  EXPECT_EQ(Save().Gold, 1000);
+  EXPECT_EQ(Save().SynthMaterial, 13);
+  EXPECT_EQ(Save().GetPropNumber("1"), 3);
+}
+
 TEST_F(SettingTest, TheAdGiftComesThreeTimesADay) {
   Enter(kTab);
   for (int ad = 0; ad < 3; ++ad) WatchAd("LookAd");

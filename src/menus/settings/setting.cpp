@@ -36,11 +36,12 @@ void Give(Gift gift) {
   DataBase::GetRoleData().SetSynthMaterialCnt(gift.stones);
 }
 
-// Grants one "type#value" of a server's answer, and says what it was.
+// Grants one "type#value" of a server's answer, and says what it was. A gift never takes anything away, so a value
+// below one is no gift either.
 std::optional<std::string> Grant(std::string_view entry) {
   const std::vector<std::string_view> parts = engine::Split(entry, '#');
   const std::optional<int> value = parts.size() == 2 ? UtilsExtend::TryParse<int>(parts[1]) : std::nullopt;
-  if (!value) return std::nullopt;
+  if (!value || *value <= 0) return std::nullopt;
 
   DataBase::RoleData& save = DataBase::GetRoleData();
   const std::string_view type = parts[0];
