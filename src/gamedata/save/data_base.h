@@ -57,10 +57,15 @@ class Store {
 
   void Save();
 
+  // A fresh save is made once it has its id. Until the system gives the random numbers for one, it is neither played
+  // nor written; each call tries again.
+  bool IsMade();
+
   RoleData roleData;
 
  private:
   bool _isStandIn = false;  // The settings failed at the start, so there may be a save that this one must not replace.
+  bool _lacksUid = false;   // A fresh save that is still to be made.
 };
 
 // Each makes the store, if there is none yet.
@@ -70,6 +75,9 @@ std::int64_t GetRoleUID();
 
 // Writes the save, if it has been used. A failure is logged and leaves the stored one as it was.
 void Save();
+
+// False while the save is a fresh one that is still to be made (see Store::IsMade).
+bool IsMade();
 
 // Replace the save, by a blank one or by a copy of another, and write it.
 void ClearData();
