@@ -107,7 +107,11 @@ bool GetLevelIsPass(int levelId, int kind);
 // Raises an owned role by one level; does nothing for another.
 void UpgradeRole(int roleId);
 
-// Gives the player a piece, by its Equip id, and returns the key under which it is owned.
+// Gives the player a piece, by its Equip id, and returns the key under which it is owned. Making the key takes the
+// system's random numbers, and throws engine::EntropyError without them; a caller that must know that a piece can be
+// made before it changes anything makes the key first, and adds the piece by it later.
 std::string AddEquipage(EquipSlot type, int id);
+std::string NewEquipageKey(EquipSlot type, int id);
+void AddEquipageByKey(const std::string& key, int id);
 
 }  // namespace DataBase
