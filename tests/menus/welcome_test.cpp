@@ -17,7 +17,7 @@ using WelcomeTest = test::MenuTest;
 
 constexpr const char* kStart = "tap WelcomePage/Start\nwait 100";
 constexpr const char* kRefused = "验证失败，请退出游戏";
-constexpr const char* kNoNewSave = "无法创建存档：系统没有可用的随机数，请稍后再试";
+constexpr const char* kNoNewSave = "无法创建存档\n系统没有可用的随机数，请稍后再试";
 
 platform::DesktopMinorProtection& Kit() {
   return dynamic_cast<platform::DesktopMinorProtection&>(Service<engine::MinorProtection>());
