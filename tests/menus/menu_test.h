@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cerrno>
+#include <memory>
 #include <string>
 
 #include "engine/core/service.h"
 #include "gamedata/save/data_base.h"
 #include "gamedata/tables/config_manager.h"
+#include "platform/system/system_entropy.h"
 #include "support/game_test.h"
 
 namespace test {
@@ -50,7 +53,22 @@ class MenuTest : public GameTest {
 
   void LetAdCooldownPass() { game->Wait(61); }
 
+  // From the next start on, the system's random source is as a sandbox leaves it that filters the system call and
+  // hides the device file, until `hasRandomNumbers` gives the call back.
+  void TakeAwayRandomNumbers() {
+    hasRandomNumbers = false;
+    setup.beforeFirstScene = [this] {
+      const auto call = [this](std::span<std::byte> into) -> ssize_t {
+        if (hasRandomNumbers) return platform::SystemEntropy::AskKernel(into);
+        errno = EPERM;
+        return -1;
+      };
+      engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>(call, "/nonexistent/urandom"));
+    };
+  }
+
   Data::RoleData start;
+  bool hasRandomNumbers = true;
 
  private:
   static constexpr double kMessageSeconds = 3;

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "battle/run/game_info.h"
 #include "engine/audio/audio_source.h"
@@ -55,6 +56,39 @@ TEST_F(GiftCodeTest, ACodeStaysUsedOnlyWhenTheServerHasAnswered) {
     EXPECT_EQ(Save().DuiHuanMaDic.contains(code), staysUsed);
   }
   EXPECT_EQ(Save().Gold, 0);
+}
+
+TEST_F(GiftCodeTest, AGiftNeverTakesAnything) {
+  start.Gold = 1000;
+  start.SynthMaterial = 10;
+  start.PropNumberMap["1"] = 3;
+  AnswerCodesWith(Gift({"1#-5000", "2#-2147483648", "11#-7", "1#0", "3#-7", "2#3"}));
+  Enter(kTab);
+  Redeem("spring");
+  EXPECT_EQ(Floating(), "获得合成石x3");
+  EXPECT_EQ(Save().Gold, 1000);
+  EXPECT_EQ(Save().SynthMaterial, 13);
+  EXPECT_EQ(Save().GetPropNumber("1"), 3);
+}
+
+TEST_F(GiftCodeTest, AGiftLandsWholeOrNotAtAllAndOnlyThenUsesTheCode) {
+  TakeAwayRandomNumbers();
+  AnswerCodesWith(Gift({"1#500", "3#7", "3#8", "12#2"}));
+  Enter(kTab);
+  const std::string before = game->StoredSave();
+  Redeem("spring");
+  EXPECT_EQ(Floating(), "礼包发放失败，请稍后重试");
+  EXPECT_EQ(game->StoredSave(), before);
+  EXPECT_EQ(log.Count("no random numbers"), 1);
+
+  hasRandomNumbers = true;
+  Play("wait 3000");
+  Redeem("spring");
+  EXPECT_THAT(Floating(), testing::StartsWith("获得金币x500,光辉皮甲*1,"));
+  EXPECT_EQ(Save().Gold, 500);
+  EXPECT_EQ(Save().EquipageMap.size(), 2u);
+  EXPECT_EQ(Save().GetPropNumber("2"), 2);
+  EXPECT_TRUE(Save().DuiHuanMaDic.contains("spring"));
 }
 
 TEST_F(SettingTest, TheAdGiftComesThreeTimesADay) {

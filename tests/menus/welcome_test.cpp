@@ -19,6 +19,7 @@ using WelcomeTest = test::MenuTest;
 
 constexpr const char* kStart = "tap WelcomePage/Start\nwait 100";
 constexpr const char* kRefused = "验证失败，请退出游戏";
+constexpr const char* kNoNewSave = "无法创建存档\n系统没有可用的随机数，请稍后再试";
 
 platform::DesktopMinorProtection& Kit() {
   return dynamic_cast<platform::DesktopMinorProtection&>(Service<engine::MinorProtection>());
@@ -113,6 +114,31 @@ TEST_F(WelcomeTest, ErrorsOfTheLoginAndOfTheKitLeaveTheWayOpen) {
   Play("tap confirmBtn\nwait 100");
   EXPECT_EQ(Kit().startups, 2);
   EXPECT_FALSE(game->FindShown("WelcomePage"));
+}
+
+TEST_F(WelcomeTest, WithoutRandomNumbersANewSaveIsNeitherPlayedNorWritten) {
+  TakeAwayRandomNumbers();
+  Boot();
+  Play("tap zhengce/Yes");
+  for (int press = 0; press < 2; ++press) {
+    Play(kStart);
+    EXPECT_EQ(Box(), kNoNewSave);
+    Play("tap confirmBtn");
+  }
+  EXPECT_TRUE(game->FindShown("WelcomePage"));
+  EXPECT_EQ(Kit().startups, 0);
+  EXPECT_EQ(log.Count("no random numbers"), 1);
+  game->Wait(31);
+  game->Quit();
+  EXPECT_EQ(game->StoredSave(), "");
+
+  Boot();
+  hasRandomNumbers = true;
+  Play("tap zhengce/Yes");
+  Play(kStart);
+  EXPECT_FALSE(game->FindShown("WelcomePage"));
+  game->Quit();
+  EXPECT_NE(DataBase::StringToRoleData(game->StoredSave())->Uid, 0);
 }
 
 TEST_F(WelcomeTest, TheAccountPageChecksLengthsOnly) {

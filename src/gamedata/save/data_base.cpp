@@ -110,10 +110,15 @@ void UpgradeRole(int roleId) {
 }
 
 std::string AddEquipage(EquipSlot type, int id) {
-  RoleData& save = GetRoleData();
-  std::string key = fmt::format("{}{}{}", EquipSlots::GetName(type), id, UtilsExtend::UUID());
-  save.EquipageMap.try_emplace(key, id);
+  std::string key = NewEquipageKey(type, id);
+  AddEquipageByKey(key, id);
   return key;
 }
+
+std::string NewEquipageKey(EquipSlot type, int id) {
+  return fmt::format("{}{}{}", EquipSlots::GetName(type), id, UtilsExtend::UUID());
+}
+
+void AddEquipageByKey(const std::string& key, int id) { GetRoleData().EquipageMap.try_emplace(key, id); }
 
 }  // namespace DataBase

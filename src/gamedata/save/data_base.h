@@ -57,10 +57,15 @@ class Store {
 
   void Save();
 
+  // A fresh save is made once it has its id. Until the system gives the random numbers for one, it is neither played
+  // nor written; each call tries again.
+  bool IsMade();
+
   RoleData roleData;
 
  private:
   bool _isStandIn = false;  // The settings failed at the start, so there may be a save that this one must not replace.
+  bool _lacksUid = false;   // A fresh save that is still to be made.
 };
 
 // Each makes the store, if there is none yet.
@@ -70,6 +75,9 @@ std::int64_t GetRoleUID();
 
 // Writes the save, if it has been used. A failure is logged and leaves the stored one as it was.
 void Save();
+
+// False while the save is a fresh one that is still to be made (see Store::IsMade).
+bool IsMade();
 
 // Replace the save, by a blank one or by a copy of another, and write it.
 void ClearData();
@@ -99,7 +107,11 @@ bool GetLevelIsPass(int levelId, int kind);
 // Raises an owned role by one level; does nothing for another.
 void UpgradeRole(int roleId);
 
-// Gives the player a piece, by its Equip id, and returns the key under which it is owned.
+// Gives the player a piece, by its Equip id, and returns the key under which it is owned. Making the key takes the
+// system's random numbers, and throws engine::EntropyError without them; a caller that must know that a piece can be
+// made before it changes anything makes the key first, and adds the piece by it later.
 std::string AddEquipage(EquipSlot type, int id);
+std::string NewEquipageKey(EquipSlot type, int id);
+void AddEquipageByKey(const std::string& key, int id);
 
 }  // namespace DataBase

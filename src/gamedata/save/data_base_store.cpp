@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/ports/entropy.h"
 #include "engine/ports/settings_store.h"
 #include "foundation/player_cache.h"
 #include "foundation/utils/bytes.h"
@@ -68,12 +69,30 @@ Store::Store() {
     engine::LogError(fmt::format("the save cannot be loaded ({}); nothing is saved over it", error.what()));
     _isStandIn = true;
   }
-  roleData.Uid = UtilsExtend::UUID();
   roleData.BgVoice = 1;
   roleData.Voice = 1;
+  try {
+    roleData.Uid = UtilsExtend::UUID();
+  } catch (const engine::EntropyError& error) {
+    engine::LogError(fmt::format("a new save cannot be made without its id, and waits for one: {}", error.what()));
+    _lacksUid = true;
+  }
+}
+
+bool Store::IsMade() {
+  if (_lacksUid) {
+    try {
+      roleData.Uid = UtilsExtend::UUID();
+      _lacksUid = false;
+    } catch (const engine::EntropyError&) {
+      // Said once, when the save began.
+    }
+  }
+  return !_lacksUid;
 }
 
 void Store::Save() {
+  if (!IsMade()) return;
   try {
     if (_isStandIn && LoadOrSetAside()) {
       return engine::LogError("the game is not saved, since it began without the stored save; start it again");
@@ -92,6 +111,8 @@ RoleData& GetRoleData() { return GetInstance().roleData; }
 void Save() {
   if (Store* store = engine::FindService<Store>()) store->Save();
 }
+
+bool IsMade() { return GetInstance().IsMade(); }
 
 void ClearData() {
   GetRoleData() = RoleData();

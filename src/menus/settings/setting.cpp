@@ -1,13 +1,18 @@
 #include "menus/settings/setting.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "battle/run/game_info.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/loop/application.h"
+#include "engine/ports/entropy.h"
 #include "engine/widgets/slider.h"
 #include "foundation/build_settings.h"
 #include "foundation/utils/parse.h"
@@ -36,32 +41,37 @@ void Give(Gift gift) {
   DataBase::GetRoleData().SetSynthMaterialCnt(gift.stones);
 }
 
-// Grants one "type#value" of a server's answer, and says what it was.
-std::optional<std::string> Grant(std::string_view entry) {
+// One entry of a gift: what it gives, and how that is said.
+struct Reward {
+  std::function<void()> grant;
+  std::string text;
+};
+
+// Reads one "type#value" of a server's answer. A gift never takes anything away, so a value below one is no gift
+// either. A piece's key is made here already, since that is what can fail.
+std::optional<Reward> Read(std::string_view entry) {
   const std::vector<std::string_view> parts = engine::Split(entry, '#');
   const std::optional<int> value = parts.size() == 2 ? UtilsExtend::TryParse<int>(parts[1]) : std::nullopt;
-  if (!value) return std::nullopt;
+  if (!value || *value <= 0) return std::nullopt;
 
-  DataBase::RoleData& save = DataBase::GetRoleData();
+  const int amount = *value;
   const std::string_view type = parts[0];
   if (type == "1") {
-    save.SetGoldCnt(*value);
-    return fmt::format("金币x{}", *value);
+    return Reward{[amount] { DataBase::GetRoleData().SetGoldCnt(amount); }, fmt::format("金币x{}", amount)};
   }
   if (type == "2") {
-    save.SetSynthMaterialCnt(*value);
-    return fmt::format("合成石x{}", *value);
+    return Reward{[amount] { DataBase::GetRoleData().SetSynthMaterialCnt(amount); }, fmt::format("合成石x{}", amount)};
   }
   if (type == "3") {
-    const auto* equip = PlanTable::ConfigManager::GetConfigById<PlanTable::Equip>(*value);
+    const auto* equip = PlanTable::ConfigManager::GetConfigById<PlanTable::Equip>(amount);
     if (!equip) return std::nullopt;
-    DataBase::AddEquipage(EquipSlots::GetType(equip->StdMode), equip->Id);
-    return equip->Name + "*1";
+    const std::string key = DataBase::NewEquipageKey(EquipSlots::GetType(equip->StdMode), equip->Id);
+    return Reward{[key, id = equip->Id] { DataBase::AddEquipageByKey(key, id); }, equip->Name + "*1"};
   }
   if (type == "11" || type == "12" || type == "13" || type == "14") {
     const std::string prop(type.substr(1));
-    save.AddProp(prop, *value);
-    return fmt::format("{}x{}", GameInfo::GetPropName(prop), *value);
+    return Reward{[prop, amount] { DataBase::GetRoleData().AddProp(prop, amount); },
+                  fmt::format("{}x{}", GameInfo::GetPropName(prop), amount)};
   }
   return std::nullopt;
 }
@@ -69,9 +79,14 @@ std::optional<std::string> Grant(std::string_view entry) {
 }  // namespace
 
 void Setting::AddItem(const ServiceData::ResGiftCodeReward& res) {
-  std::vector<std::string> granted;
+  std::vector<Reward> rewards;
   for (const std::string& entry : res.Reward) {
-    if (const auto reward = Grant(entry)) granted.push_back(*reward);
+    if (auto reward = Read(entry)) rewards.push_back(std::move(*reward));
+  }
+  std::vector<std::string> granted;
+  for (const Reward& reward : rewards) {
+    reward.grant();
+    granted.push_back(reward.text);
   }
   if (!granted.empty()) ExtentOfTips::Fly(fmt::format("获得{}", fmt::join(granted, ",")));
 }
@@ -120,9 +135,19 @@ bool Setting::Redeem(const std::string& code) {
   if (code == engine::Service<BuildSettings>().localGiftCode) {
     Give(kLocalCodeGift);
   } else {
-    // A code that never reached the server, or whose answer could not be read, is freed again: a player who was
-    // offline has not used it up.
-    ServiceProvider::GetGiftCode(this, code, AddItem, [code] { DataBase::GetRoleData().DuiHuanMaDic.erase(code); });
+    // A code that never reached the server, or whose answer could not be read, or whose gift could not be made, is
+    // freed again: a player who was offline, or was given nothing, has not used it up.
+    const auto freeCode = [code] { DataBase::GetRoleData().DuiHuanMaDic.erase(code); };
+    const auto grant = [freeCode](const ServiceData::ResGiftCodeReward& res) {
+      try {
+        AddItem(res);
+      } catch (const engine::EntropyError& error) {
+        freeCode();
+        engine::LogError(fmt::format("a gift is not given, since its piece cannot be made: {}", error.what()));
+        ExtentOfTips::Fly("礼包发放失败，请稍后重试");
+      }
+    };
+    ServiceProvider::GetGiftCode(this, code, grant, freeCode);
   }
   return true;
 }

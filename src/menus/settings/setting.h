@@ -11,7 +11,9 @@ struct ResGiftCodeReward;
 // The settings panel: the two volumes, a daily gift for an ad, gift codes, and the way out of the game.
 class Setting final : public engine::Component {
  public:
-  // Grants the rewards of a gift code and lists them in one message. What it does not understand is skipped.
+  // Grants the rewards of a gift code and lists them in one message. What it does not understand is skipped. A gift
+  // lands whole or not at all: where a piece of it cannot be made, this throws engine::EntropyError, having granted
+  // nothing.
   static void AddItem(const ServiceData::ResGiftCodeReward& res);
 
  private:
