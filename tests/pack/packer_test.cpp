@@ -124,6 +124,10 @@ TEST_F(PackerTest, TheUpdateManifestDescribesTheFiles) {
   EXPECT_EQ(manifest["Items"]["art_p"].dump(),
             fmt::format(R"({{"Name":"art_p","Hash":"{}","CRC":{},"Size":{}}})", engine::BundleHash(file),
                         engine::BundleChecksum(file), file.size()));
+  // Of the version and the items, compact, as the game writes them again.
+  const std::string signedText = nlohmann::ordered_json{{"Version", 7}, {"Items", manifest["Items"]}}.dump();
+  EXPECT_TRUE(
+      engine::IsSigned("UpdateManifest.txt", signedText, manifest["Signature"].get<std::string>(), key.PublicKey()));
 }
 
 TEST_F(PackerTest, OnlyChangesAreRenderedAndRaiseTheVersion) {

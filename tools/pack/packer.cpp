@@ -62,7 +62,7 @@ PackReport Pack(const PackOptions& options, const engine::SigningKey& key) {
 
   const SealedBundles sealed = SealAll(bundles, key);
   for (const auto& [name, file] : sealed) report.bytes += file.size();
-  report.version = Publish(options.out, sealed, options.version);
+  report.version = Publish(options.out, sealed, options.version, key);
   return report;
 }
 

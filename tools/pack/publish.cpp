@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/bundle_manifest.h"
-#include "engine/assets/bundle_seal.h"
 #include "engine/core/files.h"
 
 namespace pack {
@@ -16,6 +15,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFolderName = engine::BundleManifest::kBundleName;
+constexpr std::string_view kManifestName = "UpdateManifest.txt";
 
 Json ListItems(const SealedBundles& bundles) {
   Json items = Json::object();
@@ -45,7 +45,8 @@ void WriteIfChanged(const fs::path& path, std::string_view content) {
 
 }  // namespace
 
-int Publish(const fs::path& out, const SealedBundles& bundles, std::optional<int> version) {
+int Publish(const fs::path& out, const SealedBundles& bundles, std::optional<int> version,
+            const engine::SigningKey& key) {
   for (const auto& [name, file] : bundles) WriteIfChanged(out / kFolderName / name, file);
   for (const auto& entry : fs::directory_iterator(out / kFolderName)) {
     const std::string name = entry.path().filename();
@@ -53,10 +54,13 @@ int Publish(const fs::path& out, const SealedBundles& bundles, std::optional<int
   }
 
   // The manifest comes last, so that it never lists what is not there yet.
-  const fs::path manifest = out / "UpdateManifest.txt";
+  const fs::path path = out / kManifestName;
   const Json items = ListItems(bundles);
-  if (!version) version = NextVersion(Json::parse(engine::ReadFile(manifest).value_or(""), nullptr, false), items);
-  WriteIfChanged(manifest, Json{{"Version", *version}, {"Items", items}}.dump(2) + '\n');
+  if (!version) version = NextVersion(Json::parse(engine::ReadFile(path).value_or(""), nullptr, false), items);
+  // The signature is of the compact text of the version and the items, in this order, which the game writes again.
+  Json manifest{{"Version", *version}, {"Items", items}};
+  manifest["Signature"] = key.Sign(kManifestName, manifest.dump());
+  WriteIfChanged(path, manifest.dump(2) + '\n');
   return *version;
 }
 

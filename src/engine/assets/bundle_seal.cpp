@@ -49,6 +49,16 @@ Key PrivateKey(std::string_view secret) {
   return key;
 }
 
+std::string SignDigest(const Digest& digest, std::string_view secret) {
+  const Key key = PrivateKey(secret);
+  const Context context(EVP_MD_CTX_new());
+  std::string signature(kSignatureSize, 0);
+  std::size_t size = signature.size();
+  Require(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+          EVP_DigestSign(context.get(), Writable(signature), &size, digest.data(), digest.size()) == 1);
+  return signature;
+}
+
 bool Verify(const Digest& digest, std::string_view signature, std::string_view publicKey) {
   std::array<std::uint8_t, kKeySize> raw;
   std::size_t size = 0;
@@ -83,15 +93,13 @@ std::string SigningKey::PublicKey() const {
 }
 
 std::string SigningKey::Seal(std::string_view name, std::string_view content) const {
-  const Digest digest = SignedDigest(name, content);
-  const Key key = PrivateKey(_secret);
-  const Context context(EVP_MD_CTX_new());
-  std::string signature(kSignatureSize, 0);
-  std::size_t size = signature.size();
-  Require(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-          EVP_DigestSign(context.get(), Writable(signature), &size, digest.data(), digest.size()) == 1);
+  const std::string signature = SignDigest(SignedDigest(name, content), _secret);
   const Chunk chunks[] = {{name, content}, {kSignatureChunk, signature}};
   return std::string(kMark) + WriteArchive(chunks);
+}
+
+std::string SigningKey::Sign(std::string_view name, std::string_view text) const {
+  return ToHex(AsBytes(SignDigest(SignedDigest(name, text), _secret)));
 }
 
 std::string_view Unseal(std::string_view name, std::string_view file, std::string_view publicKey) {
@@ -111,6 +119,18 @@ std::string_view Unseal(std::string_view name, std::string_view file, std::strin
   }
   if (sealedName != name) throw BundleError(WrongName, name, fmt::format("the file is the bundle {}", sealedName));
   return content;
+}
+
+bool IsSigned(std::string_view name, std::string_view text, std::string_view signature, std::string_view publicKey) {
+  // Only the form that Sign writes, so that a signature has one spelling.
+  if (signature.size() != 2 * kSignatureSize ||
+      signature.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+    return false;
+  }
+  std::string raw(kSignatureSize, 0);
+  std::size_t size = 0;
+  return OPENSSL_hexstr2buf_ex(Writable(raw), raw.size(), &size, std::string(signature).c_str(), 0) == 1 &&
+         size == kSignatureSize && Verify(SignedDigest(name, text), raw, publicKey);
 }
 
 std::string BundleHash(std::string_view file) { return Fingerprint(file); }

@@ -6,7 +6,9 @@
 #include <string_view>
 
 // The envelope of a bundle file. Bundles carry scripts and come over plain HTTP, so each is signed with Ed25519 over
-// its name and its content, and nothing of it is used before the signature has been checked.
+// its name and its content, and nothing of it is used before the signature has been checked. A text that travels on its
+// own, such as the update manifest, is signed the same way under a name that no bundle has, so that neither signature
+// passes for the other.
 namespace engine {
 
 // A bundle that was refused. The message names the bundle and says why.
@@ -40,6 +42,8 @@ class SigningKey {
   std::string PublicKey() const;
   // The bytes of a bundle file.
   std::string Seal(std::string_view name, std::string_view content) const;
+  // The signature of a text that travels beside it: 128 lower-case hexadecimal digits.
+  std::string Sign(std::string_view name, std::string_view text) const;
 
  private:
   explicit SigningKey(std::string secret) : _secret(std::move(secret)) {}
@@ -49,6 +53,9 @@ class SigningKey {
 
 // The content of a bundle file, as a view into it. Throws BundleError.
 std::string_view Unseal(std::string_view name, std::string_view file, std::string_view publicKey);
+
+// Whether the signature is one that Sign gave for this name and text under the private half of the key.
+bool IsSigned(std::string_view name, std::string_view text, std::string_view signature, std::string_view publicKey);
 
 // What the update manifest says of a bundle file: 32 hexadecimal digits that tell its versions apart, and a CRC-32.
 std::string BundleHash(std::string_view file);

@@ -49,10 +49,9 @@ Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engi
 // The job of a bundle that is passed over.
 Coroutine Nothing() { co_return; }
 
-void ClearCache() {
-  engine::BundleCache::Clear();
-  engine::LogInfo("ClearCache");
-  StoredManifest::Forget();
+// Nothing that the server says is used before its manifest shows the game's signature.
+std::string SignatureRefusal(const std::string& url, const UpdateManifest& manifest) {
+  return manifest.IsSigned() ? "" : fmt::format("{} does not carry the game's signature", url);
 }
 
 }  // namespace
@@ -75,23 +74,35 @@ void AssetBundleUpdate::SetLocalPath(std::string_view localFolder) {
 
 Coroutine AssetBundleUpdate::Start(Callbacks callbacks) {
   UpdateManifest remote;
-  Coroutine fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, remote);
+  const Refusal refuseUnsigned = [this](const UpdateManifest& manifest) {
+    return SignatureRefusal(RemoteAssetBundleConfig, manifest);
+  };
+  Coroutine fetchRemote = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, refuseUnsigned, remote);
   co_await fetchRemote;
-  _remote = remote;
   UpdateManifest local;
-  Coroutine fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, local);
+  Coroutine fetchLocal = LoadConfig(LocalAssetBundleConfig, callbacks.onException, nullptr, local);
   co_await fetchLocal;
+  // Even one that we signed, if it is meant for another build: a set without a bundle that the game ships with cannot
+  // start it.
+  while (const std::optional<std::string> lacking = remote.FirstLacking(local)) {
+    Coroutine retry = AwaitRetry(fmt::format("{} leaves out the bundle {}", RemoteAssetBundleConfig, *lacking),
+                                 callbacks.onException);
+    co_await retry;
+    Coroutine again = LoadConfig(RemoteAssetBundleConfig, callbacks.onException, refuseUnsigned, remote);
+    co_await again;
+  }
+  _remote = remote;
 
   std::optional<UpdateManifest> stored = StoredManifest::Read();
   if (stored && stored->Version < local.Version) {
-    ClearCache();
+    StoredManifest::ClearCache();
   } else if (stored && stored->Version >= remote.Version) {
     engine::LogInfo("Load From Cache");
     bool isLost = false;
     Coroutine cached = LoadCachePackage(*stored, callbacks, isLost);
     co_await cached;
     if (!isLost) co_return;
-    ClearCache();
+    StoredManifest::ClearCache();
     stored.reset();
   }
 
@@ -147,18 +158,24 @@ AssetBundleUpdate::BundleQueue AssetBundleUpdate::CreateFixedLoading(const Updat
   return queue;
 }
 
-Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result) {
+Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onException, Refusal refusal,
+                                        UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
     Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
     co_await fetch;
     if (text.result) {
-      if (std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result)) {
-        result = std::move(*manifest);
-        co_return;
+      std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result);
+      if (!manifest) {
+        engine::LogError(*text.result);
+        text.error = fmt::format("{} is no update manifest", url);
+      } else {
+        text.error = refusal ? refusal(*manifest) : "";
+        if (text.error.empty()) {
+          result = std::move(*manifest);
+          co_return;
+        }
       }
-      engine::LogError(*text.result);
-      text.error = fmt::format("{} is no update manifest", url);
     }
     Coroutine retry = AwaitRetry(text.error, onException);
     co_await retry;
@@ -194,7 +211,8 @@ Coroutine AssetBundleUpdate::LoadCachePackage(const UpdateManifest& stored, Call
   };
   const std::string cache = AssetBundleLoader::GetCache();
   BundleQueue queue = CreateFixedLoading(stored, whileWhole, [&](UpdateItem item, OnBundle onBundle) {
-    return isLost ? Nothing() : LoadAssetBundle(cache, item, onBundle, callbacks.onException, isLost);
+    return isLost ? Nothing()
+                  : LoadAssetBundle(cache, item, onBundle, callbacks.onException, /*isDownloadNext=*/false, isLost);
   });
   Coroutine run = queue.Handle();
   co_await run;
@@ -221,14 +239,14 @@ Coroutine AssetBundleUpdate::LoadDependencies(UpdateItem item, OnBundle onBundle
   co_await load;
 }
 
-// The player is not asked about a shipped bundle: the server quietly stands in for the shipped folder. Only one that
-// the server has not in that version either is another matter. With a download to come, it is left to that, which
-// brings the server's version; without one, no attempt can succeed, and the dialog at least lets the player quit.
+// A shipped bundle that the shipped folder fails to give is quietly asked of the server, if it has that version. With a
+// download to come, a bundle that neither gives is left to that, which brings the server's version. Without one, the
+// player is asked, as for any other step that fails: a damaged install must not wait without end.
 Coroutine AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
                                                bool isDownloadNext) {
   while (true) {
     bool isLost = false;
-    Coroutine load = LoadAssetBundle(ShippedBundles(), item, onBundle, nullptr, isLost);
+    Coroutine load = LoadAssetBundle(ShippedBundles(), item, onBundle, onException, isDownloadNext, isLost);
     co_await load;
     if (!isLost) co_return;
     if (isDownloadNext) {
@@ -243,9 +261,10 @@ Coroutine AssetBundleUpdate::LoadShippedBundle(UpdateItem item, OnBundle onBundl
 }
 
 // A bundle of the shipped folder or of the cache. The first failure quietly turns to the server, if the server has that
-// version; if it has not, no attempt could succeed, and the bundle is given up as lost.
+// version; if it has not, no attempt could succeed, and the bundle is given up as lost. So it is too when the server
+// fails to give it and a download is to come.
 Coroutine AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle,
-                                             ErrorCallback onException, bool& isLost) {
+                                             ErrorCallback onException, bool isDownloadNext, bool& isLost) {
   if (HUResources::Contains(item.Name)) {
     if (onBundle) onBundle(nullptr);
     co_return;
@@ -255,13 +274,13 @@ Coroutine AssetBundleUpdate::LoadAssetBundle(std::string folder, UpdateItem item
     Coroutine attempt = TryBundle(folder, item, onBundle, outcome);
     co_await attempt;
     if (outcome.result) co_return;
-    if (folder == RemoteAssetBundle) {
+    if (folder == RemoteAssetBundle && !isDownloadNext) {
       Coroutine retry = AwaitRetry(outcome.error, onException);
       co_await retry;
       continue;
     }
     engine::LogError(outcome.error);
-    if (_remote && !_remote->Lists(item)) {
+    if (folder == RemoteAssetBundle || (_remote && !_remote->Lists(item))) {
       isLost = true;
       co_return;
     }

@@ -13,9 +13,11 @@
 namespace ScriptBridge {
 
 // One run of the update. It compares the download server's manifest with the shipped and the stored one, and opens and
-// registers every bundle of the newest: from the cache, from the shipped folder or from the server. A step that fails
-// is tried again without limit, but for a bundle that nobody has in the version wanted, which is left to a download to
-// come or else put to the player. docs/updates.md has the decision as a table. The driver must outlive its tasks.
+// registers every bundle of the newest: from the cache, from the shipped folder or from the server. The server's
+// manifest is used only with the game's signature, and only if it lists every shipped bundle. A step that fails is put
+// to the player and tried again, but for a bundle of the cache or the shipped folder, which the server quietly stands
+// in for, and which is left to a download if one is to come. docs/updates.md has the decision as a table. The driver
+// must outlive its tasks.
 class AssetBundleUpdate {
  public:
   using ErrorCallback = std::function<void(const std::string& error)>;
@@ -52,12 +54,14 @@ class AssetBundleUpdate {
   using BundleRef = engine::Ref<engine::Bundle>;
   using BundleQueue = FixedLoading<UpdateItem, BundleRef>;
   using OnBundle = std::function<void(BundleRef)>;
+  // Why a manifest may not be used; empty when it may.
+  using Refusal = std::function<std::string(const UpdateManifest&)>;
 
   static BundleQueue CreateFixedLoading(const UpdateManifest& manifest, const Callbacks& callbacks,
                                         OnHandle<UpdateItem, BundleRef> handler);
 
   // The steps. What they take by reference belongs to the task that awaits them.
-  engine::Coroutine LoadConfig(std::string url, ErrorCallback onException, UpdateManifest& result);
+  engine::Coroutine LoadConfig(std::string url, ErrorCallback onException, Refusal refusal, UpdateManifest& result);
   engine::Coroutine LoadAssetBundleManifest(ErrorCallback onException, BundleRef& result);
   engine::Coroutine LoadShippedPackage(UpdateManifest manifest, Callbacks callbacks, bool isDownloadNext);
   engine::Coroutine LoadCachePackage(const UpdateManifest& stored, Callbacks callbacks, bool& isLost);
@@ -67,7 +71,7 @@ class AssetBundleUpdate {
   engine::Coroutine LoadShippedBundle(UpdateItem item, OnBundle onBundle, ErrorCallback onException,
                                       bool isDownloadNext);
   engine::Coroutine LoadAssetBundle(std::string folder, UpdateItem item, OnBundle onBundle, ErrorCallback onException,
-                                    bool& isLost);
+                                    bool isDownloadNext, bool& isLost);
   engine::Coroutine Download(UpdateItem item, OnBundle onBundle, ErrorCallback onException);
 
   // Logs a failure, reports it, and waits until the step may be tried again.

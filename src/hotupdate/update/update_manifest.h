@@ -22,27 +22,42 @@ struct UpdateItem {
 };
 
 // A numbered set of bundles. The shipped data, the download server and the stored settings each hold one, as JSON.
+// The packer signs it with the key of the bundles, under the file's name, since the download server is not trusted.
 struct UpdateManifest {
   static constexpr std::string_view kFileName = "UpdateManifest.txt";
 
   // Nothing for a text that is no manifest. Names and hashes become paths, so one that is not plain spoils the whole.
+  // The signature is taken as it stands: IsSigned tells whether it holds.
   static std::optional<UpdateManifest> Parse(std::string_view json);
+  // The version and the items, compact and in their order: what the signature is of.
   std::string ToJson() const;
+  // The same with the signature, as the manifest is stored. Older games read it as they read the other.
+  std::string ToSignedJson() const;
 
+  // Whether the signature is one of the game's own key, for this version and these items.
+  bool IsSigned() const;
   // Whether it has that bundle in that version.
   bool Lists(const UpdateItem& item) const;
+  // The first bundle of the other manifest of which it lists no version at all.
+  std::optional<std::string> FirstLacking(const UpdateManifest& other) const;
 
   int Version = 0;
   engine::OrderedMap<std::string, UpdateItem> Items;  // By name.
+  std::string Signature;                              // Hexadecimal, or empty where there is none.
 };
 
-// The stored setting "Version": the last manifest whose bundles were all opened, and so went into the cache. A text
-// that cannot be read counts as none, and a failed write is only logged; either costs a start no more than time.
+// The stored setting "Version": the last manifest whose bundles were all opened, and so went into the cache. Its
+// signature is checked at every start, as are the cached bundles against it. A failed write is only logged; it costs a
+// start no more than time.
 namespace StoredManifest {
 
+// A text that is no manifest, or none that the game signed, is forgotten with the cache: nothing can say what of that
+// is sound, and the shipped set always is.
 std::optional<UpdateManifest> Read();
 void Write(const UpdateManifest& manifest);
 void Forget();
+// Forgets the manifest together with the cache that it describes.
+void ClearCache();
 
 }  // namespace StoredManifest
 

@@ -123,6 +123,34 @@ TEST(BundleSeal, HashAndChecksumAreTheStandardOnes) {
   EXPECT_EQ(BundleChecksum("123456789"), 0xCBF43926);
 }
 
+TEST(BundleSeal, ASignedTextPassesUnderItsOwnNameTextAndKeyAlone) {
+  const SigningKey key = SigningKey::Generate();
+  const std::string text = R"({"Version":1,"Items":{}})";
+  const std::string signature = key.Sign("UpdateManifest.txt", text);
+  EXPECT_THAT(signature, testing::MatchesRegex("[0-9a-f]{128}"));
+  EXPECT_TRUE(IsSigned("UpdateManifest.txt", text, signature, key.PublicKey()));
+
+  std::string upper = signature;
+  for (char& digit : upper) digit = static_cast<char>(std::toupper(digit));
+  std::string altered = signature;
+  altered[10] = altered[10] == '0' ? '1' : '0';
+  const std::string cases[][3] = {
+      {"UpdateManifest.txt", R"({"Version":2,"Items":{}})", signature},
+      {"etc_p", text, signature},
+      {"UpdateManifest.txt", text, altered},
+      {"UpdateManifest.txt", text, upper},
+      {"UpdateManifest.txt", text, signature.substr(2)},
+      {"UpdateManifest.txt", text, signature + "00"},
+      {"UpdateManifest.txt", text, ""},
+      {"UpdateManifest.txt", text, std::string(128, 'x')},
+  };
+  for (const auto& [name, signedText, candidate] : cases) {
+    EXPECT_FALSE(IsSigned(name, signedText, candidate, key.PublicKey())) << name << " " << candidate;
+  }
+  EXPECT_FALSE(IsSigned("UpdateManifest.txt", text, signature, SigningKey::Generate().PublicKey()));
+  EXPECT_FALSE(IsSigned("UpdateManifest.txt", text, signature, ""));
+}
+
 TEST(BundleManifest, ListsIndirectDependenciesFirstAndSurvivesCircles) {
   const BundleManifest manifest(BundleManifest::Write({{"a", {"b", "d"}}, {"b", {"a", "c"}}, {"c", {}}, {"d", {"c"}}}));
   EXPECT_THAT(manifest.AllDependencies("a"), ElementsAre("c", "b", "d"));

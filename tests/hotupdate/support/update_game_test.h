@@ -12,8 +12,10 @@ class UpdateGameTest : public GameTest {
  protected:
   UpdateGameTest() { setup.game.downloadServer = server.Address(); }
 
-  // The shipped manifest under a version that is so much higher.
-  ScriptBridge::UpdateManifest Numbered(int offset) const { return {shipped.Version + offset, shipped.Items}; }
+  // The shipped manifest under a version that is so much higher, signed.
+  ScriptBridge::UpdateManifest Numbered(int offset) const {
+    return UpdateServer::Signed({.Version = shipped.Version + offset, .Items = shipped.Items});
+  }
 
   // The setting "Version" of the running game.
   static std::string Stored() { return engine::Service<engine::Settings>().Plain().GetText("Version").value_or(""); }

@@ -13,6 +13,8 @@ using ScriptBridge::UpdateManifest;
 
 constexpr std::string_view kRoot = "/download/talvik/Android/";
 
+engine::SigningKey BuildKey() { return engine::SigningKey::FromPem(engine::ReadFile(TALVIK_SIGNING_KEY_FILE).value()); }
+
 }  // namespace
 
 std::string UpdateServer::Source(const std::string& path) {
@@ -24,6 +26,11 @@ UpdateManifest UpdateServer::Shipped() {
   return UpdateManifest::Parse(engine::ReadFile(file).value()).value();
 }
 
+UpdateManifest UpdateServer::Signed(UpdateManifest manifest) {
+  manifest.Signature = BuildKey().Sign(UpdateManifest::kFileName, manifest.ToJson());
+  return manifest;
+}
+
 UpdateServer::UpdateServer() { Restore(""); }
 
 void UpdateServer::Publish(const Changes& changes) {
@@ -32,14 +39,13 @@ void UpdateServer::Publish(const Changes& changes) {
   for (const auto& [path, content] : changes) engine::WriteFile(assets / path, content);
 
   app::RegisterComponents(engine::Service<engine::ComponentRegistry>());
-  pack::Pack({assets, _folder.Path() / "out", TALVIK_RENDER_CACHE, _manifest.Version + 1},
-             engine::SigningKey::FromPem(engine::ReadFile(TALVIK_SIGNING_KEY_FILE).value()));
+  pack::Pack({assets, _folder.Path() / "out", TALVIK_RENDER_CACHE, _manifest.Version + 1}, BuildKey());
   _manifest = UpdateManifest::Parse(Read(std::string(UpdateManifest::kFileName)).value()).value();
 }
 
 void UpdateServer::SetManifest(UpdateManifest manifest) {
-  _manifest = std::move(manifest);
-  _folder.Write(fs::path("out") / UpdateManifest::kFileName, _manifest.ToJson());
+  _manifest = Signed(std::move(manifest));
+  _folder.Write(fs::path("out") / UpdateManifest::kFileName, _manifest.ToSignedJson());
 }
 
 std::string UpdateServer::BundleFile(const std::string& name) const { return Read("AssetBundles/" + name).value(); }

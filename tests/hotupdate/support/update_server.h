@@ -27,6 +27,8 @@ class UpdateServer {
   // The game as it was built: a file under assets/, and the shipped manifest.
   static std::string Source(const std::string& path);
   static ScriptBridge::UpdateManifest Shipped();
+  // The manifest with the signature of the build's key, as the packer gives it.
+  static ScriptBridge::UpdateManifest Signed(ScriptBridge::UpdateManifest manifest);
 
   UpdateServer();
 
@@ -37,6 +39,7 @@ class UpdateServer {
 
   // What it serves.
   const ScriptBridge::UpdateManifest& Manifest() const { return _manifest; }
+  // Signs it first.
   void SetManifest(ScriptBridge::UpdateManifest manifest);
   std::string BundleFile(const std::string& name) const;
 

@@ -105,13 +105,13 @@ TEST_P(DecisionTest, TakesTheNewestBundlesAndRemembersThem) {
   const Decision& decision = GetParam();
   if (decision.stored) {
     Boot();
-    Store(Numbered(*decision.stored).ToJson());
+    Store(Numbered(*decision.stored).ToSignedJson());
   }
   server.SetManifest(Numbered(decision.remote));
 
   EXPECT_EQ(BootAndTellWay(), decision.way);
   EXPECT_EQ(server.TakeFetched(), decision.downloadsAll ? AllBundles() : Lines());
-  EXPECT_EQ(Stored(), Numbered(decision.storedAfterwards).ToJson());
+  EXPECT_EQ(Stored(), Numbered(decision.storedAfterwards).ToSignedJson());
   EXPECT_EQ(log.Count("Failed"), 0);
   Lines registered;
   for (const auto& bundle : HUResources::Backup()) registered.push_back(bundle->Name());
@@ -215,6 +215,34 @@ TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
   Play("tap Dialog/btnOk\n until WelcomePage");
 }
 
+// Whoever answers for the server may offer any manifest. One that we did not sign, or that would leave the game
+// without a bundle that it ships with, is neither used nor kept.
+TEST_F(HotUpdateTest, AForgedManifestIsRefusedAndTheNextHonestStartWorks) {
+  constexpr int kHighest = 2147483647;
+  UpdateManifest partial{.Version = kHighest, .Items = shipped.Items};
+  partial.Items.erase("image_p");
+  partial.Items.erase("monster_p");
+  const UpdateManifest whole{.Version = kHighest, .Items = shipped.Items};
+  UpdateManifest foreign = whole;
+  foreign.Signature = engine::SigningKey::Generate().Sign(UpdateManifest::kFileName, whole.ToJson());
+  for (const std::string& forged :
+       {partial.ToJson(), whole.ToJson(), foreign.ToSignedJson(), UpdateServer::Signed(partial).ToSignedJson()}) {
+    Boot();
+    const std::string stored = Stored();
+    server.http.Serve(UpdateServer::kManifestPath, {forged});
+    Launch();
+    ASSERT_TRUE(RunUntilGameOrDialog());
+    ASSERT_TRUE(game->FindShown("Dialog")) << forged;
+    EXPECT_EQ(Stored(), stored);
+    EXPECT_THAT(server.TakeFetched(), IsEmpty());
+    server.Restore(UpdateServer::kManifestPath);
+    Play("tap Dialog/btnOk\n until WelcomePage");
+  }
+  PublishAPicture();
+  Boot();
+  EXPECT_TRUE(HasThePicture());
+}
+
 TEST_F(HotUpdateTest, AnInterruptedDownloadIsMadeAgainAtTheNextStart) {
   Boot();
   PublishAPicture();
@@ -245,7 +273,7 @@ TEST_F(HotUpdateTest, TheServerReplacesADeletedCache) {
 }
 
 TEST_F(HotUpdateTest, ACacheThatNobodyCanReplaceIsGivenUp) {
-  // What a newer build with another key leaves behind.
+  // What a build with another key for its bundles would leave behind.
   Boot();
   UpdateManifest foreign = Numbered(+5);
   const auto otherKey = engine::SigningKey::Generate();
@@ -254,28 +282,66 @@ TEST_F(HotUpdateTest, ACacheThatNobodyCanReplaceIsGivenUp) {
     foreign.Items[name] = {name, engine::BundleHash(file), engine::BundleChecksum(file), std::ssize(file)};
     engine::BundleCache::Store({name, foreign.Items[name].GetHash()}, file);
   }
-  Store(foreign.ToJson());
+  Store(UpdateServer::Signed(foreign).ToSignedJson());
 
   EXPECT_THAT(BootAndTellWay(), ElementsAre("Load From Cache", "ClearCache", "Load From Local"));
-  EXPECT_EQ(Stored(), shipped.ToJson());
+  EXPECT_EQ(Stored(), shipped.ToSignedJson());
   EXPECT_THAT(server.TakeFetched(), IsEmpty());
 }
 
-TEST_F(HotUpdateTest, AStoredTextThatIsNoManifestCountsAsEmpty) {
-  setup.beforeFirstScene = [] { Store("{\"Version\": 9"); };
-  EXPECT_EQ(BootAndTellWay(), Lines{"Load From Local"});
-  EXPECT_EQ(Stored(), shipped.ToJson());
+// A stored manifest that cannot be trusted would take its set from the cache at every start, and could not be mended.
+TEST_F(HotUpdateTest, AStoredManifestThatFailsItsCheckIsForgottenWithTheCache) {
+  Boot();
+  std::string changedChecksum = Stored();
+  const std::size_t digit = changedChecksum.find(R"("CRC":)") + 6;
+  changedChecksum[digit] = changedChecksum[digit] == '1' ? '2' : '1';
+  const engine::CachedBundle leftOver{"extra_p", engine::Hash128::Parse(std::string(32, '1')).value()};
+
+  for (const std::string& text : {changedChecksum, shipped.ToJson(), std::string(R"({"Version": 9)")}) {
+    Store(text);
+    engine::BundleCache::Store(leftOver, "x");
+    EXPECT_EQ(BootAndTellWay(), (Lines{"ClearCache", "Load From Local"})) << text;
+    EXPECT_THAT(engine::BundleCache::Versions(leftOver.name), IsEmpty());
+    EXPECT_EQ(BootAndTellWay(), Lines{"Load From Cache"});
+  }
 }
 
-TEST_F(HotUpdateTest, AMissingShippedBundleIsAskedOfTheServerUntilItComes) {
+// A damaged install asks the server once, and then the player; with a download to come, the download asks.
+TEST_F(HotUpdateTest, AMissingShippedBundleThatTheServerFailsToGiveShowsTheDialog) {
+  struct Case {
+    test::HttpServer::Answer answer;
+    int remote;
+    std::size_t mostFetched;  // The shipped phase may ask once for the bundle as another's dependency, once for itself.
+  };
   ShipWithout("AssetBundles/image_p");
-  server.http.Serve(picturePath, {.status = 503});
+  setup.beforeFirstScene = [] { Store(""); };  // Each time a first start.
+  for (const auto& [answer, remote, mostFetched] :
+       {Case{{.status = 503}, 0, 1}, Case{{server.BundleFile("ui_p")}, 0, 1}, Case{{.status = 503}, +1, 3}}) {
+    fs::remove_all(setup.game.CacheFolder());
+    server.SetManifest(Numbered(remote));
+    server.http.Serve(picturePath, answer);
+    Launch();
+    ASSERT_TRUE(RunUntilGameOrDialog());
+    ASSERT_TRUE(game->FindShown("Dialog"));
+    EXPECT_THAT(server.TakeFetched(),
+                testing::AllOf(testing::SizeIs(testing::Le(mostFetched)), testing::Each("image_p")));
+    server.Restore(picturePath);
+    Play("tap Dialog/btnOk\n until WelcomePage");
+    EXPECT_THAT(server.TakeFetched(), ElementsAre("image_p"));
+  }
+}
+
+TEST_F(HotUpdateTest, ADamagedInstallReachesTheDialogWithTheBuiltInServer) {
+  setup.game.downloadServer.clear();
+  ShipWithout("AssetBundles/image_p");
   Launch();
-  game->Wait(10);
-  EXPECT_FALSE(game->FindShown("Dialog"));
-  EXPECT_THAT(server.TakeFetched().size(), testing::AllOf(testing::Gt(2), testing::Lt(20)));
-  server.Restore(picturePath);
-  game->Until("WelcomePage");
+  ASSERT_TRUE(RunUntilGameOrDialog());
+  ASSERT_TRUE(game->FindShown("Dialog"));
+  const Lines errors = log.Lines(engine::LogLevel::Error);
+  EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.ends_with("404"); }), 1)
+      << "one request";
+  Play("tap Dialog/btnCancel");
+  EXPECT_TRUE(game->HasQuit());
 }
 
 TEST_F(HotUpdateTest, AMissingShippedBundleThatTheServerHasChangedComesWithTheDownload) {
@@ -291,7 +357,7 @@ TEST_F(HotUpdateTest, AMissingShippedBundleThatTheServerHasChangedComesWithTheDo
 TEST_F(HotUpdateTest, AMissingShippedBundleThatNobodyHasLeavesOnlyTheDialog) {
   ShipWithout("AssetBundles/image_p");
   PublishAPicture();
-  server.SetManifest({shipped.Version, server.Manifest().Items});
+  server.SetManifest({.Version = shipped.Version, .Items = server.Manifest().Items});
   Launch();
   for (int time = 0; time < 2; ++time) {
     if (time > 0) game->Tap("Dialog/btnOk");
@@ -339,7 +405,7 @@ TEST_F(DriverTest, AFirstStartWithANewerServerShowsTwoRunsOfProgressAndCompletes
   }
   expected.emplace_back("complete");
   EXPECT_EQ(Run(), expected);
-  EXPECT_EQ(Stored(), server.Manifest().ToJson());
+  EXPECT_EQ(Stored(), server.Manifest().ToSignedJson());
   EXPECT_TRUE(HasThePicture());
 }
 

@@ -78,14 +78,19 @@ TEST_F(ScriptLoaderTest, EndsTheGameWhenTheShippedDataLacksWhatItNeeds) {
   }
 }
 
-TEST_F(ScriptLoaderTest, AnUpdateThatLeavesABundleOutEndsOnlyThatStart) {
+TEST_F(ScriptLoaderTest, AnUpdateThatLeavesABundleOutIsRefusedAndNotKept) {
   for (const char* name : {"scripts_p", "ui_p"}) {
+    Boot();
+    const std::string stored = Stored();
     UpdateManifest partial = Numbered(+1);
     partial.Items.erase(name);
     server.SetManifest(partial);
-    ExpectToEndWith("the update cannot be used");
+    Launch();
+    game->Until("Dialog");
+    EXPECT_GT(log.Count(std::string("leaves out the bundle ") + name), 0);
+    EXPECT_EQ(Stored(), stored);
     server.SetManifest(shipped);
-    Boot();
+    Play("tap Dialog/btnOk\n until WelcomePage");
   }
 }
 
