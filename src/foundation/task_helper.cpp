@@ -98,6 +98,7 @@ struct TaskHelper::State {
   std::int64_t lastUid = 0;
 
   std::vector<engine::Ref<TaskHelper>> helpers;  // In the order of their making.
+  std::int64_t lastPassFrame = 0;                // So that a helper taking over mid-frame waits for the next.
   std::vector<engine::Ref<engine::AudioSource>> sourceList;
   engine::Callback<> escapeAction;
 };
@@ -166,7 +167,9 @@ void TaskHelper::RemoveDragDelta(int listener) { engine::Service<DragListeners>(
 void TaskHelper::OnCreate() { engine::Service<State>().helpers.emplace_back(this); }
 
 void TaskHelper::Update(float) {
-  if (engine::Service<State>().Serving() != this) return;
+  State& state = engine::Service<State>();
+  if (state.Serving() != this || state.lastPassFrame == engine::Time().frame) return;
+  state.lastPassFrame = engine::Time().frame;
   RunPosted();
   RunDue();
   RunInputListeners();

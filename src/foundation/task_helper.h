@@ -19,7 +19,8 @@
 // ends the frame's pass, and the rest waits for the next.
 //
 // However many helpers are added, one serves: the oldest that is still there, which alone runs the passes and holds the
-// pool of sounds. Any other does nothing, until those before it are destroyed.
+// pool of sounds. Any other does nothing, until those before it are destroyed. A frame has one pass at most, even when
+// the helper that serves goes during it.
 class TaskHelper final : public engine::Component {
  private:
   struct Task;

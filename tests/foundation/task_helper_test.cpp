@@ -114,6 +114,21 @@ TEST_F(TaskHelperTest, OnlyTheFirstHelperServesAndTheNextTakesOverWhenItGoes) {
   EXPECT_EQ(&TaskHelper::GetAudioSource().GetNode(), &spare);
 }
 
+TEST_F(TaskHelperTest, AFrameHasOnePassWhenTheServingHelperGoesDuringIt) {
+  // The spare comes later in the frame, after the first is gone.
+  engine::Node::Create("Spare").Add<TaskHelper>();
+  engine::Node& timers = helper.GetNode();
+  bool destroyTimers = true;
+  TaskHelper::NewRoundTask(engine::Forever(), 0ms, [&](auto) {
+    runs += 'r';
+    if (std::exchange(destroyTimers, false)) timers.DestroyNow();
+  });
+  TaskHelper::SetEscapeAction(engine::Forever(), Note('b'));
+  engine::TheInput().Push(engine::KeyInput{engine::Key::Back, true});
+  EXPECT_EQ(Pass(), "rb");
+  EXPECT_EQ(Pass(), "rb");
+}
+
 TEST_F(TaskHelperTest, AThrowEndsThePassAndOnlyARepeatingTaskRunsAgain) {
   int throwsLeft = 2;
   TaskHelper::NewTask(owner, 0ms, [] { throw std::runtime_error("once"); });

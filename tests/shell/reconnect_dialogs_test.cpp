@@ -1,5 +1,6 @@
 #include "shell/ui/reconnect_dialogs.h"
 
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -39,6 +40,16 @@ class ReconnectDialogsTest : public test::ShellTest {
   void Drop(MessageServer& peer) {
     peer.Drop();
     Await(false);
+  }
+
+  // No game time passes until the client's thread has logged the text either; false after half a minute.
+  bool AwaitLog(std::string_view text) const {
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (log.Count(text) == 0) {
+      if (std::chrono::steady_clock::now() >= giveUpAt) return false;
+      std::this_thread::yield();
+    }
+    return true;
   }
 
   int Attempts() const { return log.Count("network is closed!"); }
@@ -82,6 +93,22 @@ TEST_F(ReconnectDialogsTest, AConnectThatTakesItsTimeIsNoLoss) {
   ASSERT_TRUE(game->RunUntil([&] { return Attempts() == 1; }, 5.5));
   Accept(*server);
   EXPECT_EQ(notes, "cr");
+}
+
+TEST_F(ReconnectDialogsTest, AConnectThatHangsIsALossAfterFiveSeconds) {
+  // The server's queue stays full until it accepts.
+  server.emplace().ListenSlowly();
+  tcp = SocketTcp::NewInstance(Forever(), server->kAddress, server->Port(), engine::Node::Create("Net"), Note("c"));
+  Extend::RegisterErrorMsg(Forever(), *tcp, Note("r"), false);
+  game->Wait(5.1);
+  ASSERT_TRUE(AwaitLog(")连接失败"));
+  game->Until("tipPage/loading");
+  EXPECT_EQ(game->Read("tipPage/loading/msg"), "正在重连...");
+
+  ASSERT_TRUE(game->RunUntil([&] { return Attempts() == 1; }, 5.1));
+  Accept(*server);
+  EXPECT_EQ(notes, "r");
+  EXPECT_FALSE(game->FindShown("tipPage"));
 }
 
 TEST_F(ReconnectDialogsTest, TheQuestionReconnectsOnYesAndQuitsOnNo) {

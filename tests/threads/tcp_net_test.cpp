@@ -159,6 +159,25 @@ TEST_F(TcpNetClientTest, TakesNothingSentWhileConnectingForALoss) {
   EXPECT_EQ(disconnects, 1);
 }
 
+TEST_F(TcpNetClientTest, GivesUpAConnectThatHangsAfterFiveSecondsAsOneLoss) {
+  // The server's queue stays full and nothing is accepted: the kernel alone would go on trying for minutes.
+  server.ListenSlowly();
+  Open();
+  tcp->SendDataToServer(Chat("lost"));
+  clock->Advance(5);
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  RunFrames(3);
+  EXPECT_EQ(disconnects, 1);
+
+  // Held back for nearly as long, the next comes up in time and is no loss.
+  tcp->Reconnect(Forever(), [this] { ++connects; });
+  clock->Advance(4.9);
+  server.Accept();
+  ASSERT_TRUE(AwaitThreads([this] { return connects == 1; }));
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(log.Count("(" + tcp->GetNetUrl() + ")连接失败"), 1);
+}
+
 TEST_F(TcpNetTest, KeepsItsOneReceiveBufferThroughReconnects) {
   // Half a frame is left in the buffer when the connection drops; the next connection's stream starts afresh.
   const int buffers = largeArrays;

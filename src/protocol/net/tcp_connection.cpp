@@ -25,6 +25,10 @@ using asio::ip::tcp;
 constexpr std::int64_t kHeartbeatGapSeconds = 15;
 constexpr double kHeartbeatCheckSeconds = 1;
 
+// A server that never accepts would otherwise be given up by the kernel only after minutes. This is as long as the
+// reconnect dialog waits between attempts.
+constexpr double kConnectSeconds = 5;
+
 // The checks go by the game's clock, which cannot be waited on; this is how often it is read.
 constexpr std::chrono::milliseconds kClockPollGap{50};
 
@@ -87,10 +91,8 @@ class AsioConnection final : public TcpConnection {
   }
 
   void OnConnect(std::error_code error) {
-    if (error) {
-      engine::LogInfo(fmt::format("({}:{})连接失败", _endPoint.address().to_string(), _endPoint.port()));
-      return Fail();
-    }
+    if (_state == State::Down) return;  // Given up already.
+    if (error) return FailToConnect();
     _socket.set_option(tcp::no_delay(true), error);
     engine::LogInfo("服务器连接成功");
     _state = State::Up;
@@ -116,7 +118,9 @@ class AsioConnection final : public TcpConnection {
   }
 
   void PollClock() {
-    if (const double now = engine::RealSeconds(); now >= _nextCheckAt) {
+    const double now = engine::RealSeconds();
+    if (_state == State::Connecting && now >= _connectDeadline) FailToConnect();
+    if (now >= _nextCheckAt) {
       _nextCheckAt = now + kHeartbeatCheckSeconds;
       SendHeartbeatIfDue();
     }
@@ -129,6 +133,11 @@ class AsioConnection final : public TcpConnection {
     if (now - _lastHeartbeatSec < kHeartbeatGapSeconds) return;
     _lastHeartbeatSec = now;
     SendHeartbeat();
+  }
+
+  void FailToConnect() {
+    engine::LogInfo(fmt::format("({}:{})连接失败", _endPoint.address().to_string(), _endPoint.port()));
+    Fail();
   }
 
   void Fail() {
@@ -151,6 +160,7 @@ class AsioConnection final : public TcpConnection {
   TcpFrames::Parser& _parser;
   engine::Bytes _outbox;  // What the socket has not taken yet, and all that is sent while connecting.
   std::int64_t& _lastHeartbeatSec;
+  const double _connectDeadline = engine::RealSeconds() + kConnectSeconds;
   double _nextCheckAt = engine::RealSeconds() + kHeartbeatCheckSeconds;
   std::atomic<State> _state = State::Connecting;
   std::atomic<bool> _failed = false;

@@ -26,7 +26,8 @@ class TcpConnection {
 
   virtual bool IsConnected() const = 0;
 
-  // Whether connecting, sending or receiving has failed since this was last asked.
+  // Whether connecting, sending or receiving has failed since this was last asked. A connect that is not up after five
+  // seconds of the game's clock has failed.
   virtual bool TakeError() = 0;
 
   // Frames go out whole and in order. Those sent while connecting wait for the connection; sending once it has failed

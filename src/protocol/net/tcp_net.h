@@ -34,7 +34,8 @@ class TcpNet final : public engine::Component {
   void OnDisconnected(engine::Owner owner, Action call);
   void SetReceiveInvoke(engine::Owner owner, Action call) { _dataReceiveInvoke = {owner, std::move(call)}; }
 
-  // Sends a whole frame; while connecting, it waits for the connection. A failure is reported as a disconnection.
+  // Sends a whole frame; while connecting, it waits for the connection, five seconds at most. A failure is reported as
+  // a disconnection.
   void SendDataToServer(engine::Bytes frame);
 
   // Reconnecting does nothing while connected. Handlers and the messages that are waiting outlast both.

@@ -153,6 +153,20 @@ TEST_F(BindingsTest, TimersEventsAndTweensCallBack) {
                                                                                "tweened\t5", "turn\t1", "turn\t2"));
 }
 
+TEST_F(BindingsTest, AOneShotTaskWaitsItsMillisecondsAndRunsOnce) {
+  Evaluate(R"(
+    TaskHelper.NewTask(nil, 1000, function() print("timer") end)
+    UIManager.NewTask(nil, 1000, function() print("manager") end)
+  )");
+  RunFor(0.9);
+  EXPECT_EQ(log.Count("timer") + log.Count("manager"), 0);
+  RunFor(0.2);
+  EXPECT_EQ(log.Count("timer"), 1);
+  EXPECT_EQ(log.Count("manager"), 1);
+  RunFor(2);
+  EXPECT_EQ(log.Count("timer") + log.Count("manager"), 2);
+}
+
 TEST_F(BindingsTest, ASelfHandingListenerIsAddedAnewEachTime) {
   const Value calls = Evaluate(R"(
     local handed, calls = {}, {}
