@@ -93,7 +93,7 @@ TEST_F(WelcomeTest, ErrorsOfTheLoginAndOfTheKitLeaveTheWayOpen) {
 TEST_F(WelcomeTest, ASaveThatWasSetAsideIsToldOnce) {
   setup.save = "AAAA";
   Boot();
-  EXPECT_EQ(Box(), "存档已损坏并已另存，游戏将从头开始");
+  EXPECT_EQ(Box(), "存档已损坏并已另存，进度从头开始");
   Play("tap confirmBtn\nwait 31000");
   EXPECT_EQ(Box(), "");
   Boot();
