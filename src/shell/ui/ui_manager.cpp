@@ -165,7 +165,7 @@ void UIManager::OnQuit() {
     engine::RunGuarded([] { engine::Service<engine::MinorProtection>().LeaveGame(); });
   }
   DataBase::Save();
-  // The program tells the player, as it ends, that this session is lost.
+  // The program tells, as it ends, that what was played since the last good save is lost.
   if (const auto failure = DataBase::SaveFailure(); failure && engine::App().failure.empty()) {
     engine::App().Fail(fmt::format("the game could not be saved: {}", *failure));
   }
