@@ -20,6 +20,7 @@ void HandleSignals() {
 void Play(const app::Options& options) {
   app::WindowedGame game(options);
   for (; !interrupted && !engine::App().quitRequested; game.AwaitNextFrame()) game.RunFrame();
+  game.Stop();
   if (!engine::App().failure.empty()) throw std::runtime_error(engine::App().failure);
 }
 

@@ -14,6 +14,9 @@ class WindowedGame {
 
   void RunFrame() { _engine.RunFrame(); }
 
+  // Quits: the game saves, and may fail.
+  void Stop() { _engine.Stop(); }
+
   // Holds a loop to the display's rate: sleeps, unless showing the frame has waited for the display already.
   void AwaitNextFrame();
 

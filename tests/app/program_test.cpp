@@ -8,6 +8,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "gamedata/save/data_base.h"
+#include "platform/storage/database.h"
 #include "support/game_test.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefused) {
   const auto second = Run("");
   EXPECT_EQ(second->Wait(), 1);
   EXPECT_THAT(second->Output(), HasSubstr(DataDir().string()));
+}
+
+TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
+  Boot();
+  Open();
+  See("zhengce/Yes");
+  {
+    const platform::Database lock(DataDir() / "settings.db");
+    lock.Run("BEGIN IMMEDIATE");
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 1);
+  }
+  const std::string output = program->Output();
+  const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
+  EXPECT_THAT(lastLine, testing::StartsWith("talvik: the game could not be saved")) << output;
+  EXPECT_THAT(lastLine, HasSubstr("database is locked"));
 }
 
 class ProgramSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};

@@ -24,6 +24,8 @@ namespace {
 
 using Serializer::Proto::Marshal;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::Pair;
 
 // FullSave(), as players have it on their disks. It must stay readable for ever.
@@ -91,6 +93,8 @@ TEST_F(DataBaseTest, FreshSaveIsWrittenOnlyOnceUsedAndSaved) {
   EXPECT_NE(uid, 0);
   EXPECT_EQ(GetRoleData().Voice, 1);
   EXPECT_FALSE(PlayerCache::HasKey(roleDataKey));
+  EXPECT_FALSE(WasSetAside());
+  EXPECT_EQ(SaveFailure(), std::nullopt);
 
   GetRoleData().BgVoice = 0;
   Save();
@@ -147,6 +151,7 @@ TEST_F(DataBaseTest, EveryUnreadableSaveIsSetAside) {
     Restart();
     EXPECT_NE(GetRoleUID(), 0);
     EXPECT_EQ(GetRoleData().Gold, 0);
+    EXPECT_TRUE(WasSetAside());
     Save();
   }
   EXPECT_EQ(log.Count("the save cannot be read"), std::ssize(texts));
@@ -162,6 +167,12 @@ TEST_F(DataBaseTest, TamperedSaveIsSetAside) {
   EXPECT_EQ(GetRoleData().Gold, 0);
   Save();
   EXPECT_EQ(Intruder().Run("SELECT value FROM protected WHERE key = ?", {kFirstSetAside}), "tampered");
+
+  // So is a whole database that was damaged, and the save in it.
+  Shutdown();
+  Write("settings.db", "no database");
+  Restart();
+  EXPECT_TRUE(WasSetAside());
 }
 
 TEST_F(DataBaseTest, FailedWriteKeepsTheOldSaveAndTheNextOneWorks) {
@@ -171,11 +182,29 @@ TEST_F(DataBaseTest, FailedWriteKeepsTheOldSaveAndTheNextOneWorks) {
     const platform::Database lock = Intruder();
     lock.Run("BEGIN IMMEDIATE");
     Save();
+    Save();
   }
-  EXPECT_EQ(log.Count("could not be saved"), 1);
+  EXPECT_EQ(log.Count("could not be saved"), 2);
+  EXPECT_THAT(SaveFailure(), Optional(HasSubstr("database is locked")));
   EXPECT_EQ(StringToRoleData(Stored(roleDataKey))->Gold, 5);
   Save();
+  EXPECT_EQ(SaveFailure(), std::nullopt);
   EXPECT_EQ(StringToRoleData(Stored(roleDataKey))->Gold, 1000);
+}
+
+TEST_F(DataBaseTest, SettingsThatCannotBeWrittenFailFromTheStart) {
+  constexpr std::size_t kWriteVersion = 18;
+  SetRoleData(FullSave());
+  Shutdown();
+  std::string file = Read("settings.db");
+  file[kWriteVersion] = 3;
+  Write("settings.db", file);
+  std::filesystem::create_directories(Path() / "settings.db.copy" / "in the way");
+  Restart();
+  EXPECT_EQ(GetRoleData().Gold, 5);
+  EXPECT_TRUE(SaveFailure());
+  Save();
+  EXPECT_THAT(SaveFailure(), Optional(HasSubstr("readonly")));
 }
 
 TEST_F(DataBaseTest, UnreadableSaveThatCouldNotBeMovedIsStillNotOverwritten) {
@@ -198,8 +227,10 @@ TEST_F(DataBaseTest, SoundSaveOutlastsAStartWithLockedSettings) {
     lock.Run("BEGIN EXCLUSIVE");
     EXPECT_EQ(GetRoleData().Gold, 0);
   }
+  EXPECT_TRUE(SaveFailure());
   Save();
   EXPECT_EQ(log.Count("the game is not saved"), 1);
+  EXPECT_TRUE(SaveFailure());
   Restart();
   EXPECT_EQ(GetRoleData().Gold, 5);
 }

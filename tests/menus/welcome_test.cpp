@@ -141,6 +141,32 @@ TEST_F(WelcomeTest, WithoutRandomNumbersANewSaveIsNeitherPlayedNorWritten) {
   EXPECT_NE(DataBase::StringToRoleData(game->StoredSave())->Uid, 0);
 }
 
+TEST_F(WelcomeTest, ASaveThatWasSetAsideIsToldOnce) {
+  setup.save = "AAAA";
+  Boot();
+  EXPECT_EQ(Box(), "存档已损坏并已另存，进度从头开始");
+  Play("tap confirmBtn\nwait 31000");
+  EXPECT_EQ(Box(), "");
+  Boot();
+  EXPECT_EQ(Box(), "");
+}
+
+TEST_F(WelcomeTest, SettingsThatCannotBeWrittenAreToldAtTheStart) {
+  constexpr std::size_t kWriteVersion = 18;
+  setup.save = DataBase::RoleDataToString(start);
+  Boot();
+  game.reset();
+  std::string file = folder.Read("settings.db");
+  file[kWriteVersion] = 3;
+  folder.Write("settings.db", file);
+  std::filesystem::create_directories(folder.Path() / "settings.db.copy" / "in the way");
+  Boot();
+  EXPECT_EQ(Box(), "游戏进度无法保存，请检查设备存储");
+  Play("tap confirmBtn\nwait 31000");
+  EXPECT_EQ(Box(), "");
+  EXPECT_TRUE(Save().IsZhengCe);
+}
+
 TEST_F(WelcomeTest, TheAccountPageChecksLengthsOnly) {
   Boot();
   PlayerCache::StoreInSettings("localAccount", "known");

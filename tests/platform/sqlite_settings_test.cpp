@@ -1,5 +1,8 @@
 #include "platform/storage/sqlite_settings.h"
 
+#include <functional>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
@@ -21,6 +24,23 @@ class SqliteSettingsTest : public testing::Test {
   }
 
   Database Behind() const { return Database(folder.Path() / "settings.db"); }
+
+  // The place in the file of the first copy of the text on the page at the root of that table or index.
+  std::size_t Find(std::string_view text, std::string_view tree) const {
+    const Database database = Behind();
+    const auto page = std::stoul(*database.Run("SELECT rootpage FROM sqlite_master WHERE name = ?", {tree}));
+    const auto pageBytes = std::stoul(*database.Run("PRAGMA page_size"));
+    return folder.Read("settings.db").find(text, (page - 1) * pageBytes);
+  }
+
+  // Changes one byte of the file while the game is away, and gives the file as it is now.
+  std::string Spoil(std::size_t place, const std::function<char(char)>& change) {
+    settings.reset();
+    std::string file = folder.Read("settings.db");
+    file.at(place) = change(file.at(place));
+    folder.Write("settings.db", file);
+    return file;
+  }
 
   test::LogCapture log;
   test::TempFolder folder;
@@ -82,6 +102,70 @@ TEST_F(SqliteSettingsTest, DamagedFilesAreSetAside) {
   settings->Protected().SetText("gold", "8");
   EXPECT_EQ(folder.Read("settings.db.damaged-1"), "this is no database at all");
   EXPECT_EQ(log.Count("was set aside"), 2);
+}
+
+TEST_F(SqliteSettingsTest, ADamagedIndexIsRebuiltFromItsTable) {
+  settings->Protected().SetText("playerGameData", "the save");
+  Spoil(Find("playerGameData", "sqlite_autoindex_protected_1"), [](char byte) { return byte ^ 1; });
+  Restart();
+  EXPECT_FALSE(settings->WasSetAside());
+  EXPECT_EQ(settings->Protected().GetText("playerGameData"), "the save");
+  EXPECT_EQ(log.Count("have been rebuilt"), 1);
+}
+
+TEST_F(SqliteSettingsTest, AFileThatThisProgramCannotUseIsSetAside) {
+  constexpr std::size_t kReadVersion = 19;
+  constexpr std::size_t kSchemaFormat = 47;
+  struct Damage {
+    const char* name;
+    std::function<std::size_t()> place;
+    char flip;
+  };
+  const Damage kDamages[] = {
+      {"read version", [] { return kReadVersion; }, 4},
+      {"schema format", [] { return kSchemaFormat; }, 1},
+      // The key "golf" becomes a second "gold" in the table, and its index cannot be made again.
+      {"two keys alike", [this] { return Find("golf", "protected") + 3; }, 2},
+  };
+  for (int number = 1; const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    settings.reset();
+    std::filesystem::remove(folder.Path() / "settings.db");
+    Restart();
+    for (engine::SettingsStore* store : {&settings->Plain(), &settings->Protected()}) {
+      store->SetText("gold", "7");
+      store->SetText("golf", "8");
+    }
+    const std::string damaged = Spoil(damage.place(), [&](char byte) { return byte ^ damage.flip; });
+    Restart();
+    EXPECT_TRUE(settings->WasSetAside());
+    EXPECT_EQ(settings->Protected().GetText("gold"), std::nullopt);
+    settings->Protected().SetText("gold", "9");
+    EXPECT_EQ(folder.Read(fmt::format("settings.db.damaged-{}", number++)), damaged);
+  }
+  EXPECT_EQ(log.Count("was set aside"), std::ssize(kDamages));
+}
+
+TEST_F(SqliteSettingsTest, ADatabaseThatRefusesWritesGoesOnInACopy) {
+  constexpr std::size_t kWriteVersion = 18;
+  settings->Protected().SetText("gold", "7");
+  const std::string refusing = Spoil(kWriteVersion, [](char) { return 3; });
+  Restart();
+  EXPECT_FALSE(settings->IsReadOnly());
+  EXPECT_FALSE(settings->WasSetAside());
+  EXPECT_EQ(settings->Protected().GetText("gold"), "7");
+  settings->Protected().SetText("gold", "8");
+  Restart();
+  EXPECT_EQ(settings->Protected().GetText("gold"), "8");
+  EXPECT_EQ(folder.Read("settings.db.damaged-1"), refusing);
+
+  // With no room for the copy, the file is kept as it is, and says that it cannot be written.
+  Spoil(kWriteVersion, [](char) { return 3; });
+  std::filesystem::create_directories(folder.Path() / "settings.db.copy" / "in the way");
+  Restart();
+  EXPECT_TRUE(settings->IsReadOnly());
+  EXPECT_EQ(settings->Protected().GetText("gold"), "8");
+  EXPECT_THROW(settings->Protected().SetText("gold", "9"), engine::SettingsError);
 }
 
 TEST_F(SqliteSettingsTest, AFailedWriteLeavesTheOldValue) {

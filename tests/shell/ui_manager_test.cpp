@@ -9,6 +9,7 @@
 #include "gamedata/save/data_base.h"
 #include "platform/sdk/desktop_ad_sdk.h"
 #include "platform/sdk/desktop_minor_protection.h"
+#include "platform/storage/database.h"
 #include "shell/ads/ad_helper.h"
 #include "shell_test.h"
 
@@ -74,6 +75,35 @@ TEST_F(UIManagerTest, SavesEveryThirtySecondsAndOnQuit) {
   DataBase::GetRoleData().Gold = 333;
   game->Quit();
   EXPECT_EQ(GoldIn(game->StoredSave()), 333);
+}
+
+TEST_F(UIManagerTest, TellsOnceThatProgressIsNotStoredAndOnceThatItIsAgain) {
+  constexpr const char* kNotStored = "游戏进度无法保存，请检查设备存储";
+  DataBase::GetRoleData().Gold = 111;
+  {
+    const platform::Database lock(folder.Path() / "settings.db");
+    lock.Run("BEGIN IMMEDIATE");
+    game->Wait(30.2);
+    EXPECT_EQ(Box(), kNotStored);
+    Play("tap confirmBtn");
+    game->Wait(30);
+    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(log.Count("could not be saved"), 2);
+
+    // The save at the end fails as well, and the game fails with it.
+    UIManager::GetInstance().OnQuit();
+    EXPECT_THAT(engine::App().failure, testing::HasSubstr("the game could not be saved"));
+    engine::App().failure.clear();
+    engine::App().quitRequested = false;
+  }
+  game->Wait(30);
+  EXPECT_EQ(Floating(), "游戏进度已恢复保存");
+  EXPECT_EQ(GoldOnDisk(), 111);
+  game->Wait(30);
+  EXPECT_EQ(Floating(), "");
+  EXPECT_EQ(Box(), "");
+  UIManager::GetInstance().OnQuit();
+  EXPECT_EQ(engine::App().failure, "");
 }
 
 TEST_F(UIManagerTest, OnlyABuildWithTheMarkerTellsTheKitThatPlayHasEnded) {

@@ -26,11 +26,15 @@ Engine::Engine(std::unique_ptr<Clock> clock) {
 }
 
 Engine::~Engine() {
+  Stop();
+  ReleaseServices();
+}
+
+void Engine::Stop() {
   Service<BackgroundThreads>().StopAll();
   TheScene().Broadcast(&Component::OnQuit);
   TheScene().Clear();
   Service<CoroutineRunner>().StopAll();
-  ReleaseServices();
 }
 
 void Engine::RunFrame() {

@@ -18,8 +18,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Ends the background threads, runs the quit callbacks, destroys the scene and releases every service.
+  // Stops, and releases every service.
   ~Engine();
+
+  // Ends the background threads, runs the quit callbacks and destroys the scene. The services stay, so that the program
+  // can see what quitting did. Once is enough: the destructor finds nothing more to stop.
+  void Stop();
 
   // One frame, over the time that the clock has moved since the last.
   void RunFrame();

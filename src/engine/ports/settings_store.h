@@ -45,6 +45,11 @@ class Settings {
 
   // Keeps its values enciphered, and notices when one was changed behind its back.
   virtual SettingsStore& Protected() = 0;
+
+  // What the start found. Settings that were damaged are set aside, and begin empty; settings that refuse to be
+  // written fail every change.
+  virtual bool WasSetAside() const = 0;
+  virtual bool IsReadOnly() const = 0;
 };
 
 }  // namespace engine

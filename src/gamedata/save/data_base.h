@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,12 @@ class Store {
 
   RoleData roleData;
 
+  // The save that the game began with could not be read, and is kept apart; this one began afresh.
+  bool wasSetAside = false;
+
+  // Why the game's progress is not being kept: the last save failed, or the settings refused writes from the start.
+  std::optional<std::string> saveFailure;
+
  private:
   bool _isStandIn = false;  // The settings failed at the start, so there may be a save that this one must not replace.
   bool _lacksUid = false;   // A fresh save that is still to be made.
@@ -78,6 +85,10 @@ void Save();
 
 // False while the save is a fresh one that is still to be made (see Store::IsMade).
 bool IsMade();
+
+// The reason why the game's progress is not being kept, if it is not, as the store has it.
+std::optional<std::string> SaveFailure();
+bool WasSetAside();
 
 // Replace the save, by a blank one or by a copy of another, and write it.
 void ClearData();

@@ -36,9 +36,9 @@ Serializer::Struct<RoleData> Decode(engine::ByteView bytes) {
   return record;
 }
 
-// Null when there is no stored save, or none any more because it could not be read. A failure of the settings
-// themselves says nothing about the save, and passes on as engine::SettingsError.
-Serializer::Struct<RoleData> LoadOrSetAside() {
+// Null when there is no stored save, or none any more because it could not be read and was set aside. A failure of the
+// settings themselves says nothing about the save, and passes on as engine::SettingsError.
+Serializer::Struct<RoleData> LoadOrSetAside(bool& wasSetAside) {
   std::string reason = "it holds no record";
   try {
     const auto text = PlayerCache::RestoreFromSettings<std::optional<std::string>>(roleDataKey);
@@ -52,6 +52,7 @@ Serializer::Struct<RoleData> LoadOrSetAside() {
     reason = error.what();
   }
   const std::string key = PlayerCache::SetAside(roleDataKey);
+  wasSetAside = true;
   engine::LogError(
       fmt::format("the save cannot be read ({}); it is kept as \"{}\", and a new one begins", reason, key));
   return nullptr;
@@ -61,13 +62,17 @@ Serializer::Struct<RoleData> LoadOrSetAside() {
 
 Store::Store() {
   try {
-    if (const auto stored = LoadOrSetAside()) {
+    // Damaged settings were set aside as a whole, and the save with them.
+    wasSetAside = engine::Service<engine::Settings>().WasSetAside();
+    if (engine::Service<engine::Settings>().IsReadOnly()) saveFailure = "the settings cannot be written";
+    if (const auto stored = LoadOrSetAside(wasSetAside)) {
       roleData = std::move(*stored);
       return;
     }
   } catch (const engine::SettingsError& error) {
     engine::LogError(fmt::format("the save cannot be loaded ({}); nothing is saved over it", error.what()));
     _isStandIn = true;
+    saveFailure = "the game began without the stored save";
   }
   roleData.BgVoice = 1;
   roleData.Voice = 1;
@@ -94,13 +99,16 @@ bool Store::IsMade() {
 void Store::Save() {
   if (!IsMade()) return;
   try {
-    if (_isStandIn && LoadOrSetAside()) {
-      return engine::LogError("the game is not saved, since it began without the stored save; start it again");
+    if (_isStandIn && LoadOrSetAside(wasSetAside)) {
+      engine::LogError("the game is not saved, since it began without the stored save; start it again");
+      return;
     }
     _isStandIn = false;
     PlayerCache::StoreInSettings(roleDataKey, RoleDataToString(roleData));
+    saveFailure.reset();
   } catch (const std::runtime_error& error) {
     engine::LogError(fmt::format("the game could not be saved, and the last save stays: {}", error.what()));
+    saveFailure = error.what();
   }
 }
 
@@ -113,6 +121,13 @@ void Save() {
 }
 
 bool IsMade() { return GetInstance().IsMade(); }
+
+std::optional<std::string> SaveFailure() {
+  const Store* store = engine::FindService<Store>();
+  return store ? store->saveFailure : std::nullopt;
+}
+
+bool WasSetAside() { return GetInstance().wasSetAside; }
 
 void ClearData() {
   GetRoleData() = RoleData();

@@ -58,10 +58,31 @@ engine::Bytes DataFolder::Secret(std::string_view name, std::size_t size) const 
 }
 
 void DataFolder::SetAside(std::string_view name) const {
+  KeepAside(name, [](const fs::path& path, const fs::path& aside) {
+    return renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0;
+  });
+}
+
+void DataFolder::ReplaceSettingAside(std::string_view name, std::string_view draft) const {
+  const fs::path path = File(name);
+  const fs::path finished = File(draft);
+  const FileDescriptor file(open(finished.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file || fsync(file.Number()) != 0) Fail("write", finished);
+  KeepAside(name, [](const fs::path& path, const fs::path& aside) { return link(path.c_str(), aside.c_str()) == 0; });
+  if (rename(finished.c_str(), path.c_str()) != 0 || fsync(_lock.Number()) != 0) Fail("replace", path);
+}
+
+void DataFolder::Remove(std::string_view name) const {
+  const fs::path path = File(name);
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+template <class Keep>
+void DataFolder::KeepAside(std::string_view name, const Keep& keep) const {
   const fs::path path = File(name);
   for (int number = 1;; ++number) {
     const fs::path aside = File(fmt::format("{}.damaged-{}", name, number));
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+    if (keep(path, aside)) {
       engine::LogError(fmt::format("{} is damaged and was set aside as {}", path.string(), aside.filename().string()));
       return;
     }

@@ -22,7 +22,18 @@ class DataFolder {
   // Gives a damaged file a name that is not in use, and says so in the log.
   void SetAside(std::string_view name) const;
 
+  // Puts a finished draft in the place of a file, which is kept, unchanged, under a name that SetAside would give it.
+  // At every moment one of the two stands under the file's name.
+  void ReplaceSettingAside(std::string_view name, std::string_view draft) const;
+
+  // Deletes a file, if it is there.
+  void Remove(std::string_view name) const;
+
  private:
+  // Finds a name for a file that is set aside, and moves or links it there.
+  template <class Keep>
+  void KeepAside(std::string_view name, const Keep& keep) const;
+
   void WritePrivately(std::string_view name, engine::ByteView content) const;
 
   std::filesystem::path _path;

@@ -18,8 +18,8 @@ class DamagedDatabase : public engine::SettingsError {
   using SettingsError::SettingsError;
 };
 
-// An SQLite file, checked as it is opened. Each statement is a transaction of its own, on the disk when it returns.
-// Failures throw engine::SettingsError.
+// An SQLite file, checked as it is opened, with its indexes made again if they no longer match their tables. Each
+// statement is a transaction of its own, on the disk when it returns. Failures throw engine::SettingsError.
 class Database {
  public:
   explicit Database(std::string path);
@@ -27,10 +27,19 @@ class Database {
   // Runs a statement with texts for its placeholders, and gives the first column of its first row, if it has one.
   std::optional<std::string> Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {}) const;
 
+  // Whether the file refuses every change, as one does whose header asks for a later version of the library to write
+  // it, or that the system does not let this program write.
+  bool IsReadOnly() const;
+
+  // Writes the whole database, as it is now, to a new file, which is in no way read-only.
+  void CopyTo(const std::string& path) const;
+
  private:
+  bool IsWhole() const;
   void Check(int result) const;
 
   std::string _path;
+  bool _isChecked = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

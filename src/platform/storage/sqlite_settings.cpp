@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "platform/storage/value_cipher.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::string_view kDatabaseFile = "settings.db";
 constexpr std::string_view kKeyFile = "settings.key";
+constexpr std::string_view kCopyFile = "settings.db.copy";
 constexpr std::string_view kSetAsideMark = ".set-aside-";
 
 // Values as they are, in one table.
@@ -73,11 +75,29 @@ class SealedStore final : public TableStore {
   ValueCipher _cipher;
 };
 
-Database OpenDatabase(const DataFolder& folder) {
+// A database that refuses to be written, as one does whose header a stray write has changed, still holds every setting
+// as it was. They go on in a copy, which takes its place; the file itself is set aside unchanged. Where no copy can be
+// made, the file stays as it is, and every change fails.
+Database Writable(const DataFolder& folder, Database database) {
+  if (!database.IsReadOnly()) return database;
   try {
-    return Database(folder.File(kDatabaseFile));
+    folder.Remove(kCopyFile);
+    database.CopyTo(folder.File(kCopyFile));
+    folder.ReplaceSettingAside(kDatabaseFile, kCopyFile);
+  } catch (const engine::SettingsError& error) {
+    engine::LogError(fmt::format("{} cannot be written, and no copy can be made: {}",
+                                 folder.File(kDatabaseFile).string(), error.what()));
+    return database;
+  }
+  return Database(folder.File(kDatabaseFile));
+}
+
+Database OpenDatabase(const DataFolder& folder, bool& wasSetAside) {
+  try {
+    return Writable(folder, Database(folder.File(kDatabaseFile)));
   } catch (const DamagedDatabase&) {
     folder.SetAside(kDatabaseFile);
+    wasSetAside = true;
     return Database(folder.File(kDatabaseFile));
   }
 }
@@ -86,9 +106,11 @@ Database OpenDatabase(const DataFolder& folder) {
 
 SqliteSettings::SqliteSettings(std::filesystem::path folder)
     : _folder(std::move(folder)),
-      _database(OpenDatabase(_folder)),
+      _database(OpenDatabase(_folder, _wasSetAside)),
       _plain(std::make_unique<TableStore>(_database, "plain")),
       _protected(std::make_unique<SealedStore>(_database, "protected",
                                                ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes)))) {}
+
+bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }
 
 }  // namespace platform

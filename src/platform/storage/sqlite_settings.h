@@ -10,17 +10,20 @@
 namespace platform {
 
 // The stored settings in a data folder: "settings.db" with a table for each store, and "settings.key", the random key
-// of this installation's protected values. A folder that cannot be used, or that another game holds, throws
-// engine::SettingsError.
+// of this installation's protected values. A damaged file is set aside, and one that refuses to be written is replaced
+// by a copy. A folder that cannot be used, or that another game holds, throws engine::SettingsError.
 class SqliteSettings final : public engine::Settings {
  public:
   explicit SqliteSettings(std::filesystem::path folder);
 
   engine::SettingsStore& Plain() override { return *_plain; }
   engine::SettingsStore& Protected() override { return *_protected; }
+  bool WasSetAside() const override { return _wasSetAside; }
+  bool IsReadOnly() const override;
 
  private:
   DataFolder _folder;
+  bool _wasSetAside = false;  // The database was damaged, and this one is new. Set as the next member is made.
   Database _database;
   std::unique_ptr<engine::SettingsStore> _plain;
   std::unique_ptr<engine::SettingsStore> _protected;

@@ -165,6 +165,10 @@ void UIManager::OnQuit() {
     engine::RunGuarded([] { engine::Service<engine::MinorProtection>().LeaveGame(); });
   }
   DataBase::Save();
+  // The program tells, as it ends, that what was played since the last good save is lost.
+  if (const auto failure = DataBase::SaveFailure(); failure && engine::App().failure.empty()) {
+    engine::App().Fail(fmt::format("the game could not be saved: {}", *failure));
+  }
 }
 
 void UIManager::OnCreate() {
@@ -182,11 +186,23 @@ void UIManager::OnCreate() {
   engine::RunGuarded([this] { ResourcesLoader::Instantiate("WelcomePage", root.get()); });
 
   StartMusic();
-  NewRoundTask(this, kAutosaveGap, [](TaskHelper::GameTaskCell) { DataBase::Save(); });
+  NewRoundTask(this, kAutosaveGap, [this](TaskHelper::GameTaskCell) {
+    DataBase::Save();
+    TellWhetherSaving();
+  });
   UtilsExtend::RandomName(true);  // Builds the name tables ahead of their first use.
   StartCheatDetectors();
   bgAudio->SetVolume(DataBase::GetRoleData().BgVoice);
   GlobalConfig::screenWorldRate = 1 / GetNode().Root().LocalScale().x;
+  TellWhetherSaving();  // Settings that cannot be written are known from the start.
+}
+
+// Once when progress stops being stored, and once when it is stored again; not at every autosave.
+void UIManager::TellWhetherSaving() {
+  const bool isSaving = !DataBase::SaveFailure();
+  if (isSaving == _isToldSaving) return;
+  _isToldSaving = isSaving;
+  isSaving ? ExtentOfTips::Fly("游戏进度已恢复保存") : ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储");
 }
 
 void UIManager::SetUpAds() {

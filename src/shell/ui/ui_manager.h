@@ -76,4 +76,7 @@ class UIManager final : public engine::Component {
 
   void SetUpAds();
   void StartMusic();
+  void TellWhetherSaving();
+
+  bool _isToldSaving = true;  // What the player knows: that the game's progress is being stored.
 };
