@@ -29,6 +29,8 @@ void Play(const app::Options& options) {
 #ifdef __SANITIZE_ADDRESS__
 // The desktop's message bus, which SDL opens, keeps some memory for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+// Without a report of that, the program's last line on standard error stays its own.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 int main(int argc, char** argv) {
