@@ -190,9 +190,9 @@ void HeadlessGame::AwaitSettled(Vec2 position) {
     const engine::Graphic* hit = engine::HitTest(position);
     return !hit || engine::Pointers::HasSettled(hit->GetNode());
   };
-  if (!RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) {
-    throw Failure(fmt::format("{} does not settle", engine::HitTest(position)->GetNode().Path()));
-  }
+  if (RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) return;
+  RequireRunning();
+  throw Failure(fmt::format("{} does not settle", engine::HitTest(position)->GetNode().Path()));
 }
 
 void HeadlessGame::ReleaseStick() {

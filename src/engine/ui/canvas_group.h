@@ -14,7 +14,7 @@ class CanvasGroup final : public Component {
     return !node.Parent() || AllowsInteraction(*node.Parent());
   }
 
-  // Shows its nodes and lets them take input, or does neither. Being shown again counts as coming into view.
+  // Shows its nodes and lets them take input, or does neither. Shown after it was hidden, they come into view anew.
   void SetShown(bool shown) {
     if (shown && (!blocksInput || alpha <= 0)) GetNode().MarkShown();
     blocksInput = shown;
