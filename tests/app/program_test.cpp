@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -43,7 +45,8 @@ class ProgramTest : public test::GameTest {
     program = Run(fmt::format("DISPLAY={} {}", desktop->Name(), kDrawing));
   }
 
-  // Waits until the window shows the node as the headless game does, and gives its centre.
+  // Waits until the window shows the node as the headless game does, and then as long as a click on what has just
+  // come into view goes nowhere. Gives its centre.
   glm::ivec2 See(std::string_view path) {
     constexpr int kHalfSide = 16;
     const engine::Vec2 center = game->CenterOf(game->Until(path));
@@ -52,6 +55,7 @@ class ProgramTest : public test::GameTest {
     if (!test::Eventually([&] { return desktop->Shows(picture, pixel, kHalfSide); })) {
       throw std::runtime_error(fmt::format("the window does not show {}:\n{}", path, program->Output()));
     }
+    std::this_thread::sleep_for(std::chrono::duration<double>(engine::Pointers::kSettleSeconds));
     return pixel;
   }
 

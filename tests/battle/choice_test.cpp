@@ -61,7 +61,7 @@ TEST_F(ChoiceTest, CardsWithoutAnOptionAreHiddenAndWithoutAnyTheRunGoesOn) {
 TEST_F(ChoiceTest, ADoubleTapPicksOnce) {
   GainAllBut(1);
   run->Upgrade();
-  game->RunFrame();
+  Settle();
   const engine::Vec2 card = game->CenterOf(Card(0));
   game->Drag(card, card, 0);
   game->TapAt(card);

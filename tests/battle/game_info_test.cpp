@@ -113,14 +113,19 @@ TEST_F(GameInfoTest, ARunIsPlayedToSuccessAndItsRewardsAreSaved) {
 
   const int gold = run->GoldNumber();
   EXPECT_GT(gold, 0);
-  const int stones = run->DiamondNumber();
   EXPECT_THAT(TimesOf("通关音效"), SizeIs(1));
   EXPECT_EQ(game->Read("Gold/Info"), "     获得金币：  " + std::to_string(gold));
   EXPECT_EQ(game->Read("Grade/Info"), "     到达等级： " + std::to_string(GlobalConfig::Grade - 1));
+
+  // What the magnet reaches still lands while the result screen settles.
+  Settle();
+  const int credited = run->GoldNumber();
+  const int creditedStones = run->DiamondNumber();
+  EXPECT_GE(credited, gold);
   Play("tap Success/Submit/Text\n until StartGame/StartBtn\n quit");
   EXPECT_FALSE(world || run);
-  EXPECT_EQ(StoredSave()->Gold, gold);
-  EXPECT_EQ(StoredSave()->SynthMaterial, stones);
+  EXPECT_EQ(StoredSave()->Gold, credited);
+  EXPECT_EQ(StoredSave()->SynthMaterial, creditedStones);
   EXPECT_EQ(StoredSave()->CheckLevelId, 2);
 }
 
@@ -166,6 +171,7 @@ TEST_F(GameInfoTest, EachStateShowsItsPanelsAndAnswersOnlyItsOwnInput) {
     const auto after = [&](const std::function<void()>& input) {
       StartRun();
       Enter(c.state);
+      Settle();
       input();
       game->Wait(0.1);
       const State state = run->GetState();
@@ -357,11 +363,45 @@ TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
 
 TEST_F(GameInfoTest, ADoubleTapStartsOneRun) {
   game->Tap("Horizantal/StartGame");
+  Settle();
   const Vec2 button = game->CenterOf(game->GetShown("StartGame/StartBtn"));
   game->Drag(button, button, 0);
   game->TapAt(button);
   LeaveRun();
   EXPECT_FALSE(game->FindShown("PlayerCanvas"));
+}
+
+// Quick taps on the button that closes a run: the first opens the battle page, whose start button lies under the same
+// spot, and the others were aimed at the run's screen and go nowhere. Once the page has settled, a tap starts a run.
+TEST_F(GameInfoTest, TapsThatFollowTheOneThatClosesARunStartNoOtherRun) {
+  constexpr double kTapGap = 0.15;
+  const struct {
+    const char* button;
+    int taps;
+    std::function<void()> enter;
+  } cases[] = {
+      {"PopUp/Restart", 2, [this] { Enter(State::Paused); }},
+      {"Success/Submit/Text", 3, [this] { run->GameOverCount(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    StartRun();
+    c.enter();
+    Settle();
+    const Vec2 spot = game->CenterOf(game->GetShown(c.button));
+    for (int tap = 0; tap < c.taps; ++tap) {
+      const double pressedAt = engine::RealSeconds();
+      game->Drag(spot, spot, 0);
+      game->Wait(pressedAt + kTapGap - engine::RealSeconds());
+    }
+    game->Wait(1);
+    EXPECT_TRUE(game->FindShown("StartGame/StartBtn"));
+    EXPECT_FALSE(game->FindShown("PlayerCanvas"));
+
+    game->TapAt(spot);
+    EXPECT_TRUE(game->FindShown("PlayerCanvas"));
+    LeaveRun();
+  }
 }
 
 }  // namespace

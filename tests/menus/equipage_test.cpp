@@ -66,6 +66,7 @@ TEST_F(EquipageTest, WearingReplacesAndOnlyAnUnwornPieceSellsAndBothLast) {
 
   // Tapped twice in a hurry, it still sells once.
   Play("tap EquipageBtn\ntap Equipage/ChestArmour\ntap UsedBtn\ntap item_0/3");
+  Settle();
   const engine::Vec2 sell = game->CenterOf(game->GetShown("Bg/SellBtn"));
   game->Drag(sell, sell, 0);
   game->TapAt(sell);
@@ -79,6 +80,7 @@ TEST_F(EquipageTest, WearingReplacesAndOnlyAnUnwornPieceSellsAndBothLast) {
 
 TEST_F(EquipageTest, OfThreeQuickTapsOnlyTheFirstOpensItsWindow) {
   EnterWith({kHelmet1});
+  Settle();
   for (const char* path : {"UnpickBtn", "item_0/1", "List/SynthBtn"}) {
     const engine::Vec2 button = game->CenterOf(game->GetShown(path));
     for (const auto action : {engine::PointerInput::Action::Press, engine::PointerInput::Action::Release}) {
@@ -174,6 +176,7 @@ TEST_F(EquipageTest, ADragFromAPieceScrollsAndChoosesNothing) {
   for (const auto& [open, sign] : {std::pair{"", "DetailWindow"}, {"tap UnpickBtn", "Checked"}}) {
     SCOPED_TRACE(sign);
     Play(open);
+    Settle();
     const engine::Vec2 top = game->CenterOf(game->GetShown("item_0/1"));
     game->Drag(game->CenterOf(game->GetShown("item_3/1")), top, 0.1);
     game->Wait(1);

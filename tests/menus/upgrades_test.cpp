@@ -19,6 +19,7 @@ TEST_F(RolesTest, ALockedRoleIsOnlyPreviewedAndAnAdClosedEarlyUnlocksNothing) {
             " 1. 冰伤害增加5% \n <color='#616165'>2. 施法范围增加4%</color>            <color='red'>(3级解锁)</color>");
   EXPECT_FALSE(game->FindShown("CombatBtn"));
 
+  Settle();
   game->TapAt(game->CenterOf(game->GetShown("Info/Btn")));
   Play("tap Info/Quit\ntap 2/UnLockBtn\nuntil AdCard\ntap AdCard/Panel/Close\nwait 6000");
   EXPECT_EQ(Save().Gold, 5000);
@@ -40,6 +41,35 @@ TEST_F(RolesTest, UpgradesCostGoldAndEndAtTheTopGrade) {
   EXPECT_EQ(Save().RoleGradeMap.at(1), 10);
   Play("expect Detail/Gold/Number 30000\nexpect Info/Btn/Text max\nexpect 1/Summary 等级 10");
   EXPECT_EQ(game->Read("Detail/Info/Attribute/Info"), " 1. 物理伤害增加50% \n 2. 经验加成50%            ");
+}
+
+// The page that an upgrade redraws stays in view, so each of quick taps counts.
+TEST_F(RolesTest, QuickTapsOnAnUpgradeEachCount) {
+  constexpr double kTapGap = 0.15;
+  const struct {
+    const char* tab;
+    const char* open;
+    const char* button;
+    std::function<int()> level;
+  } cases[] = {
+      {"Horizantal/Role", "tap Role/1", "Info/Btn", [this] { return Save().RoleGradeMap.at(1); }},
+      {"Horizantal/Talent", "", "Detail/Btn", [this] { return Save().GetTalentLevel(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    start.Gold = 100'000;
+    Enter(c.tab);
+    Play(c.open);
+    Settle();
+    const int before = c.level();
+    const engine::Vec2 button = game->CenterOf(game->GetShown(c.button));
+    for (int tap = 0; tap < 3; ++tap) {
+      game->Drag(button, button, 0);
+      game->Wait(kTapGap - 2 * game->kFrameSeconds);
+    }
+    game->Wait(0.1);
+    EXPECT_EQ(c.level(), before + 3);
+  }
 }
 
 TEST_F(TalentsTest, GoldAndThreeAdsADayRaiseALevelEach) {

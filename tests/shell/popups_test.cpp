@@ -17,20 +17,29 @@ constexpr engine::Vec2 kBesideTheBox{60, 360};
 
 class PopupsTest : public test::ShellTest {
  protected:
-  static TipsManager& Tips() { return TipsManager::GetInstance(); }
-
-  // Whether a tap reaches a button on the highest layer under the popups.
-  bool TakesInput() {
-    Node& button = MakeButton();
-    auto& canvas = button.Add<engine::Canvas>();
+  // A button on the highest layer under the popups, which has long been in view, out of the way.
+  void SetUp() override {
+    ShellTest::SetUp();
+    Node& probe = MakeButton();
+    auto& canvas = probe.Add<engine::Canvas>();
     canvas.overrideSorting = true;
     canvas.sorting.layer = engine::SortingLayer::Result;
-    bool tapped = false;
     Extend::Btn(
-        button, button, [&tapped] { tapped = true; }, false);
-    game->Drag(game->CenterOf(button), game->CenterOf(button), 0);
-    button.DestroyNow();
-    return tapped;
+        probe, probe, [this] { _probeTapped = true; }, false);
+    probe.SetLocalPosition(kOutOfTheWay);
+    _probe = probe;
+    Settle();
+  }
+
+  static TipsManager& Tips() { return TipsManager::GetInstance(); }
+
+  // Whether a tap reaches the probe, brought over for it.
+  bool TakesInput() {
+    _probe->SetLocalPosition({0, 0, 0});
+    _probeTapped = false;
+    game->Drag(game->CenterOf(*_probe), game->CenterOf(*_probe), 0);
+    _probe->SetLocalPosition(kOutOfTheWay);
+    return _probeTapped;
   }
 
   static std::vector<float> HeightsOfMessages() {
@@ -40,6 +49,12 @@ class PopupsTest : public test::ShellTest {
     }
     return heights;
   }
+
+ private:
+  static constexpr engine::Vec3 kOutOfTheWay{5000, 0, 0};
+
+  engine::Ref<Node> _probe;
+  bool _probeTapped = false;
 };
 
 TEST_F(PopupsTest, MessagesStackUpFadeAndAreReused) {
@@ -83,6 +98,7 @@ TEST_F(PopupsTest, OnlyAnAlertThatAsksForItClosesByItsMask) {
   EXPECT_EQ(Box(), "");
 
   ExtentOfTips::Alert(Forever(), "乙", Note("b"), false);
+  Settle();
   game->TapAt(kBesideTheBox);
   EXPECT_FALSE(TakesInput());
   game->Tap("confirmBtn");
@@ -93,8 +109,10 @@ TEST_F(PopupsTest, OnlyAnAlertThatAsksForItClosesByItsMask) {
 TEST_F(PopupsTest, AnActionMayOpenTheNextBoxInTheSameWindow) {
   const auto second = [this] { ExtentOfTips::Alert(Forever(), "乙", Note("b"), true); };
   ExtentOfTips::Alert(Forever(), "甲", second, true);
+  Settle();
   game->TapAt(kBesideTheBox);
   EXPECT_EQ(Box(), "乙");
+  Settle();
   game->TapAt(kBesideTheBox);
   EXPECT_EQ(notes, "b");
 }
@@ -106,6 +124,7 @@ TEST_F(PopupsTest, AYesNoBoxGivesOneAnswer) {
 
   // Both buttons within one punch.
   ask(Forever());
+  Settle();
   const engine::Vec2 yes = game->CenterOf(game->GetShown("yesBtn"));
   const engine::Vec2 no = game->CenterOf(game->GetShown("noBtn"));
   game->Drag(yes, yes, 0);

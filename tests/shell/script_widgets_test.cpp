@@ -119,8 +119,10 @@ TEST_F(ScriptWidgetsTest, FollowersKeepToTheirTargets) {
 }
 
 TEST_F(ScriptWidgetsTest, IdleMotionsKeepGoing) {
-  Node& node = Show(R"({"Image": {}, "Floating": {"y": true}, "Rolling": {"perAngle": 0.9, "z": true}, "Shrink": {},
-    "PunchScale": {}})");
+  Node& node = Build(R"({"Image": {}, "Floating": {"y": true}, "Rolling": {"perAngle": 0.9, "z": true}, "Shrink": {},
+    "PunchScale": {}})",
+                     &canvas);
+  RunFrames();
   RunFrames(59);
   EXPECT_NEAR(engine::ToEuler(node.LocalRotation()).z, 90, 0.1);
   EXPECT_NEAR(node.Get<Image>().color.a, 0.5f, 0.01);

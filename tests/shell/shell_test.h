@@ -22,6 +22,13 @@ class ShellTest : public GameTest {
     return node;
   }
 
+  // The same, once it has been in view long enough to take a tap.
+  engine::Node& MakeSettledButton() {
+    engine::Node& node = MakeButton();
+    Settle();
+    return node;
+  }
+
   // An action that notes its mark.
   std::function<void()> Note(std::string mark) {
     return [this, mark] { notes += mark; };

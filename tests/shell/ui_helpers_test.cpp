@@ -16,7 +16,7 @@ class UiHelpersTest : public test::ShellTest {
 };
 
 TEST_F(UiHelpersTest, AButtonHasOneActionWhichFollowsItsPunch) {
-  Node& button = MakeButton();
+  Node& button = MakeSettledButton();
   button.SetLocalScale(Vec3(1.2f));
   Utils::Btn(button, button, Note("old"));
   Extend::Btn(button, button, Note("a"));
@@ -42,7 +42,7 @@ TEST_F(UiHelpersTest, AButtonHasOneActionWhichFollowsItsPunch) {
 }
 
 TEST_F(UiHelpersTest, AButtonOutlivesThePausingAndKillingOfAllTweens) {
-  Node& button = MakeButton();
+  Node& button = MakeSettledButton();
   Extend::Btn(button, button, Note("a"));
   Click(button);
   engine::TheTweens().PauseAll();

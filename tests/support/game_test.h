@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input/pointers.h"
 #include "playtest/script.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -33,6 +34,9 @@ class GameTest : public ::testing::Test {
     Launch();
     game->Until("WelcomePage");
   }
+
+  // Lets what has just come into view settle, so that it takes taps as Tap would wait for.
+  void Settle() { game->Wait(engine::Pointers::kSettleSeconds); }
 
   // Runs commands as `talvik-playtest script` does, and gives what they print.
   std::string Play(const std::string& commands) {

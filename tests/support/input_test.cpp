@@ -1,6 +1,7 @@
 #include "support/input_test.h"
 
 #include "engine/draw/screen.h"
+#include "engine/input/pointers.h"
 
 namespace test {
 namespace {
@@ -20,7 +21,7 @@ InputTest::InputTest() : canvas(Build(R"({"name": "Canvas", "Canvas": {"mode": "
 
 engine::Node& InputTest::Show(std::string_view json) {
   engine::Node& node = Build(json, &canvas);
-  RunFrames();
+  RunFor(engine::Pointers::kSettleSeconds);
   return node;
 }
 

@@ -13,7 +13,7 @@ class InputTest : public EngineTest {
  protected:
   InputTest();
 
-  // Builds a template on the canvas and lets it start.
+  // Builds a template on the canvas and lets it start and settle.
   engine::Node& Show(std::string_view json);
 
   void Send(const engine::InputEvent& event);

@@ -31,6 +31,7 @@ using Action = engine::PointerInput::Action;
 
 constexpr int kStickFinger = 0;
 constexpr double kPressAnimationSeconds = 0.1;
+constexpr double kSettleSlackSeconds = 2 * HeadlessGame::kFrameSeconds;
 
 bool Hides(const Node& node) {
   const auto* canvas = node.Find<engine::Canvas>();
@@ -130,6 +131,10 @@ platform::Picture HeadlessGame::Capture() const {
 void HeadlessGame::Tap(std::string_view path) { Tap(GetShown(path)); }
 
 void HeadlessGame::Tap(const Node& node) {
+  const engine::Ref<const Node> target = node;
+  const std::string path = node.Path();
+  AwaitSettled(CenterOf(node));
+  if (!target || !target->IsActive()) throw Failure(fmt::format("{} went away before it settled", path));
   const Vec2 center = CenterOf(node);
   const engine::Graphic* hit = engine::HitTest(center);
   if (!hit) throw Failure(fmt::format("nothing takes a tap on {}", node.Path()));
@@ -172,10 +177,22 @@ void HeadlessGame::HoldStick(Vec2 direction) {
     ReleaseStick();
     _heldStick = LastShown(engine::TheScene().Roots(), [](const Node& node) { return node.Find<MoveStick>(); });
     if (!_heldStick) throw Failure("no stick is shown");
+    AwaitSettled(CenterOf(*_heldStick));
     Push(Action::Press, CenterOf(*_heldStick), kStickFinger);
   }
   _finger = CenterOf(*_heldStick) + engine::Normalized(direction) * _heldStick->GetRect().Size().x / 2.f;
   Push(Action::Move, _finger, kStickFinger);
+}
+
+// A person looks before touching: what has just come into view is given the time to settle, and no more.
+void HeadlessGame::AwaitSettled(Vec2 position) {
+  const auto isSettled = [position] {
+    const engine::Graphic* hit = engine::HitTest(position);
+    return !hit || engine::Pointers::HasSettled(hit->GetNode());
+  };
+  if (RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) return;
+  RequireRunning();
+  throw Failure(fmt::format("{} does not settle", engine::HitTest(position)->GetNode().Path()));
 }
 
 void HeadlessGame::ReleaseStick() {

@@ -57,14 +57,16 @@ class HeadlessGame {
   platform::Picture Capture() const;
   void Shot(const std::string& file) const { Capture().SavePng(file); }
 
-  // The mouse, in screen positions. A tap lasts until a button's press animation has played.
+  // The mouse, in screen positions. A tap on a node first lets what it would hit settle, as a person looks before
+  // tapping; a tap at a position does not wait. A tap lasts until a button's press animation has played.
   void Tap(std::string_view path);
   void Tap(const engine::Node& node);
   void TapAt(engine::Vec2 position);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
   static engine::Vec2 CenterOf(const engine::Node& node);
 
-  // A finger on the stick. It stays there, also during taps, until it is lifted. Both act in the next frame.
+  // A finger on the stick. It stays there, also during taps, until it is lifted. Both act in the next frame, once a
+  // stick that has just come into view has settled.
   void HoldStick(engine::Vec2 direction);
   void ReleaseStick();
 
@@ -79,6 +81,7 @@ class HeadlessGame {
 
  private:
   void RequireRunning() const;
+  void AwaitSettled(engine::Vec2 position);
 
   std::optional<platform::TempFolder> _ownFolder;
   app::Options _options;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
 
@@ -39,7 +40,18 @@ void Send(Ref<Node> node, PointerEventType type, PointerEvent event = {}) {
 
 }  // namespace
 
-Node* Pointers::PressTarget(Vec2 position) { return NearestPressable(NodeAt(position)); }
+Node* Pointers::PressTarget(Vec2 position) {
+  Node* hit = NodeAt(position);
+  return hit && HasSettled(*hit) ? NearestPressable(hit) : nullptr;
+}
+
+bool Pointers::HasSettled(const Node& node) {
+  const double shownBy = RealSeconds() - kSettleSeconds;
+  for (const Node* shown = &node; shown; shown = shown->Parent()) {
+    if (shown->ShownAt() > shownBy) return false;
+  }
+  return true;
+}
 
 void Pointers::Select(Node* node) {
   if (node == Selected()) return;
@@ -64,8 +76,10 @@ void Pointers::Play(const PointerInput& input) {
   if (input.action == PointerInput::Action::Press) Press(input);
 }
 
+// A press on what has not settled is no part of any gesture, and leaves the selection as it is.
 void Pointers::Press(const PointerInput& input) {
   Node* hit = NodeAt(input.position);
+  if (hit && !HasSettled(*hit)) return;
   Gesture gesture{.event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position},
                   .pressed = NearestPressable(hit),
                   .draggable = NearestHandler(hit, {BeginDrag, Drag, EndDrag})};

@@ -14,7 +14,15 @@ class Pointers {
   // How far a press moves on the screen before it is a drag.
   static constexpr float kDragThreshold = 8;
 
-  // The node that a press at this screen position would go to, or null.
+  // How long what a press lands on must have been in view, in real seconds. A tap that comes sooner was aimed at what
+  // the screen showed before, as when the tap that closes a page is repeated on the page that opens under the finger,
+  // and it goes nowhere.
+  static constexpr double kSettleSeconds = 0.3;
+
+  // Whether the node and all its ancestors have been in view that long.
+  static bool HasSettled(const Node& node);
+
+  // The node that a press at this screen position would go to now, or null.
   static Node* PressTarget(Vec2 position);
 
   // The widget that was pressed last, until something else is pressed or it is hidden. It gets the keys.

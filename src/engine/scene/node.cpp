@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 
@@ -41,6 +42,8 @@ void Node::DestroyNow() {
 void Node::SetActive(bool active) {
   if (std::exchange(_activeSelf, active) != active) RefreshActivity();
 }
+
+void Node::MarkShown() { _shownAt = RealSeconds(); }
 
 Node& Node::Root() { return _parent ? _parent->Root() : *this; }
 
@@ -189,6 +192,7 @@ void Node::RefreshActivity() {
 void Node::SpreadActivity(std::vector<Ref<Component>>& affected) {
   const bool active = _inScene && _activeSelf && (!_parent || _parent->_active);
   if (std::exchange(_active, active) == active) return;
+  if (active) MarkShown();
   for (Node& child : Children()) child.SpreadActivity(affected);
   for (Component& component : Components()) affected.emplace_back(component);
 }

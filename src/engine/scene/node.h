@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class Node final : public Object {
   bool IsActive() const { return _active; }
   bool IsActiveSelf() const { return _activeSelf; }
   void SetActive(bool active);
+
+  // Real seconds at which it last came into view: it became active, or a canvas or group on it began to show it.
+  double ShownAt() const { return _shownAt; }
+  void MarkShown();
 
   // The hierarchy. Later siblings are drawn over earlier ones.
   Node* Parent() const { return _parent; }
@@ -188,6 +193,7 @@ class Node final : public Object {
   OwnedList<Node> _children;
   OwnedList<Component> _components;
   int _place = 0;  // Among its siblings.
+  double _shownAt = std::numeric_limits<double>::lowest();
   std::unique_ptr<RectTransform> _rect;
 
  public:

@@ -36,6 +36,7 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
+  GetNode().MarkShown();
   if (mode != Mode::Nested) Service<RootCanvases>().list.push_back(this);
 }
 

@@ -14,6 +14,13 @@ class CanvasGroup final : public Component {
     return !node.Parent() || AllowsInteraction(*node.Parent());
   }
 
+  // Shows its nodes and lets them take input, or does neither. Shown after it was hidden, they come into view anew.
+  void SetShown(bool shown) {
+    if (shown && (!blocksInput || alpha <= 0)) GetNode().MarkShown();
+    blocksInput = shown;
+    alpha = shown ? 1 : 0;
+  }
+
   void Expose(Fields& fields) override {
     fields("alpha", alpha);
     fields("blocksInput", blocksInput);

@@ -33,10 +33,7 @@ Node& EventCancel(Node& node, engine::PointerEventType type) {
 
 Node* GetClickObj() { return engine::ThePointers().Selected(); }
 
-void UpdateDetailCanvasGroup(engine::CanvasGroup& group, bool isOpen) {
-  group.blocksInput = isOpen;
-  group.alpha = isOpen ? 1 : 0;
-}
+void UpdateDetailCanvasGroup(engine::CanvasGroup& group, bool isOpen) { group.SetShown(isOpen); }
 
 void Alpha(engine::Text& text, float alpha) { text.color.a = alpha; }
 

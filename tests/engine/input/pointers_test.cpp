@@ -1,9 +1,13 @@
 #include "engine/input/pointers.h"
 
+#include <functional>
 #include <string>
 
+#include "engine/draw/screen.h"
 #include "engine/input/event_trigger.h"
 #include "engine/loop/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "support/input_test.h"
 
 namespace engine {
@@ -72,6 +76,40 @@ TEST_F(PointersTest, AHandlerThatGoesAwayLeavesTheGesture) {
   Pull({0, 0}, {40, 0});
   Release({0, 0});
   EXPECT_EQ(Heard(), "");
+}
+
+// A tap that comes sooner was aimed at what was there before, and it goes nowhere; what stays takes every tap.
+TEST_F(PointersTest, WhatHasJustComeIntoViewTakesNoPressUntilItHasSettled) {
+  const struct {
+    const char* way;
+    std::function<void(bool)> show;
+  } ways[] = {
+      {"activated", [&](bool shown) { item.SetActive(shown); }},
+      {"by its canvas", [&](bool shown) { item.GetOrAdd<Canvas>().SetEnabled(shown); }},
+      {"by its group", [&](bool shown) { item.GetOrAdd<CanvasGroup>().SetShown(shown); }},
+  };
+  constexpr double kSoon = 0.15;
+  Listen(panel, {Click});
+  Listen(item, {Down, Click});
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    way.show(false);
+    RunFrames();
+    way.show(true);
+    RunFor(kSoon);
+    Tap({0, 0});
+    EXPECT_EQ(Pointers::PressTarget(Screen::Bounds().Center()), nullptr);
+    Pull({0, 0}, {40, 0});
+    Release({40, 0});
+    EXPECT_EQ(Heard(), "");
+
+    RunFor(Pointers::kSettleSeconds - kSoon);
+    for (int tap = 0; tap < 3; ++tap) Tap({0, 0});
+    EXPECT_EQ(Heard(), "item.down item.click item.down item.click item.down item.click ");
+    way.show(true);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "item.down item.click ");
+  }
 }
 
 TEST_F(PointersTest, LosingFocusLetsGoOfEverything) {
