@@ -86,7 +86,9 @@ void PlayOnce(playtest::HeadlessGame& game, int choice, int longestSeconds) {
 }
 
 TEST(ManyRuns, LeaveNothingBehind) {
-  const int runs = soak::IsLong() ? 50 : 8;
+  // Even the short form plays two levels whole, so that its quiet runs outnumber those that meet a level's templates
+  // for the first time.
+  const int runs = soak::IsLong() ? 50 : 2 * kRunsPerLevel;
   const int longestSeconds = soak::IsLong() ? 600 : 6;
   const playtest::FaultCounter faults;
   playtest::HeadlessGame game({.seed = soak::Seed(), .save = playtest::SaveFor({.profile = playtest::Profile::Maxed})});
