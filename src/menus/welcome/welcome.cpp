@@ -109,7 +109,7 @@ void Welcome::StartLogin() {
 void Welcome::Start() {
   if (!DataBase::GetRoleData().IsZhengCe) return ExtentOfTips::Fly("请阅读并同意用户协议及隐私政策");
   // What would be played could never be kept.
-  if (!DataBase::IsMade()) return ExtentOfTips::Alert("无法创建存档\n系统没有可用的随机数，请稍后再试");
+  if (!DataBase::EnsureUid()) return ExtentOfTips::Alert("无法创建存档\n系统没有可用的随机数，请稍后再试");
 
   const auto enter = [] {
     UIManager::ClosePanel(UIManager::UIType::WelcomePage);

@@ -11,10 +11,12 @@ namespace platform {
 
 // The stored settings in a data folder: "settings.db" with a table for each store, and "settings.key", the random key
 // of this installation's protected values. A damaged file is set aside, and one that refuses to be written is replaced
-// by a copy. A folder that cannot be used, or that another game holds, throws engine::SettingsError.
+// by a copy. A file counts as damaged where its tables are not as this game makes them, where it has lost the settings
+// that the key shows were kept, or where it holds protected values but not `essentialKey`, which is there whenever any
+// other is. A folder that cannot be used, or that another game holds, throws engine::SettingsError.
 class SqliteSettings final : public engine::Settings {
  public:
-  explicit SqliteSettings(std::filesystem::path folder);
+  SqliteSettings(std::filesystem::path folder, std::string_view essentialKey);
 
   engine::SettingsStore& Plain() override { return *_plain; }
   engine::SettingsStore& Protected() override { return *_protected; }
