@@ -1,5 +1,6 @@
 #include "gamedata/save/data_base.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -173,6 +174,39 @@ TEST_F(DataBaseTest, TamperedSaveIsSetAside) {
   Write("settings.db", "no database");
   Restart();
   EXPECT_TRUE(WasSetAside());
+}
+
+// Damage that takes the save from the settings file, or leaves its tables unusable, sets the file aside; the new one
+// keeps what is played from then on.
+TEST_F(DataBaseTest, SettingsThatLostTheSaveAreSetAsideAndTheNewOnesKept) {
+  const auto tableStart = [this](std::string_view table) {
+    const platform::Database database = Intruder();
+    const auto page = std::stoul(*database.Run("SELECT rootpage FROM sqlite_master WHERE name = ?", {table}));
+    return (page - 1) * std::stoul(*database.Run("PRAGMA page_size"));
+  };
+  const std::pair<const char*, std::function<void(std::string&)>> kDamages[] = {
+      {"cut to nothing", [](std::string& file) { file.clear(); }},
+      {"a bit of the save's key in its table",
+       [&](std::string& file) { file[file.find(roleDataKey, tableStart("protected"))] ^= 1; }},
+      {"a column renamed", [](std::string& file) { file[file.find("CREATE TABLE protected (key") + 26] ^= 1; }},
+  };
+  for (const auto& [name, damage] : kDamages) {
+    SCOPED_TRACE(name);
+    SetRoleData(FullSave());
+    Shutdown();
+    std::string file = Read("settings.db");
+    damage(file);
+    Write("settings.db", file);
+    Restart();
+    EXPECT_TRUE(WasSetAside());
+    EXPECT_EQ(SaveFailure(), std::nullopt);
+    EXPECT_EQ(GetRoleData().Gold, 0);
+    GetRoleData().Gold = 99;
+    Save();
+    Restart();
+    EXPECT_FALSE(WasSetAside());
+    EXPECT_EQ(GetRoleData().Gold, 99);
+  }
 }
 
 TEST_F(DataBaseTest, FailedWriteKeepsTheOldSaveAndTheNextOneWorks) {
