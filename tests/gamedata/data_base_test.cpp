@@ -203,6 +203,7 @@ TEST_F(DataBaseTest, SettingsThatLostTheSaveAreSetAsideAndTheNewOnesKept) {
     EXPECT_EQ(GetRoleData().Gold, 0);
     GetRoleData().Gold = 99;
     Save();
+    SetAsideIsTold();
     Restart();
     EXPECT_FALSE(WasSetAside());
     EXPECT_EQ(GetRoleData().Gold, 99);

@@ -206,6 +206,7 @@ TEST_F(SqliteSettingsTest, AFileThatThisProgramCannotUseIsSetAside) {
     settings->Protected().SetText("gold", "9");
     settings->Protected().SetText(kSave, "a new save");
     EXPECT_TRUE(folder.Read("settings.db.damaged-1") == damaged);
+    settings->SetAsideIsTold();
     Restart();
     EXPECT_FALSE(settings->WasSetAside());
     EXPECT_EQ(settings->Protected().GetText("gold"), "9");
@@ -264,13 +265,15 @@ TEST_F(SqliteSettingsTest, SettingsThatWereKeptAndAreGoneCountAsDamaged) {
       std::filesystem::remove(folder.Path() / "settings.db.damaged-1");
     }
     settings->Protected().SetText(kSave, "a new save");
+    settings->SetAsideIsTold();
     Restart();
     EXPECT_FALSE(settings->WasSetAside());
     EXPECT_EQ(settings->Protected().GetText(kSave), "a new save");
   }
 }
 
-TEST_F(SqliteSettingsTest, ASetAsideIsToldAtTheFirstStartThatCanMakeANewFile) {
+// Starts that fail, before the new file is made or after, as one does without a display, leave the telling to the next.
+TEST_F(SqliteSettingsTest, ASetAsideIsFoundUntilThePlayerIsTold) {
   settings->Protected().SetText(kSave, "the save");
   settings.reset();
   folder.Write("settings.db", "this is no database at all");
@@ -278,12 +281,18 @@ TEST_F(SqliteSettingsTest, ASetAsideIsToldAtTheFirstStartThatCanMakeANewFile) {
     const FullDisk full;
     for (int start = 0; start < 3; ++start) EXPECT_THROW(Restart(), engine::SettingsError);
   }
-  Restart();
-  EXPECT_TRUE(settings->WasSetAside());
-  EXPECT_EQ(folder.Read("settings.db.damaged-1"), "this is no database at all");
-  EXPECT_FALSE(Has("settings.db.damaged-2"));
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_TRUE(settings->WasSetAside());
+  }
+  settings->Protected().SetText(kSave, "a new save");
+  settings->SetAsideIsTold();
+  EXPECT_FALSE(settings->WasSetAside());
   Restart();
   EXPECT_FALSE(settings->WasSetAside());
+  EXPECT_EQ(settings->Protected().GetText(kSave), "a new save");
+  EXPECT_EQ(folder.Read("settings.db.damaged-1"), "this is no database at all");
+  EXPECT_FALSE(Has("settings.db.damaged-2"));
 }
 
 TEST_F(SqliteSettingsTest, ACopyThatCannotBeWrittenEitherTakesNoPlace) {

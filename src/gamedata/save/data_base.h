@@ -90,6 +90,10 @@ bool EnsureUid();
 std::optional<std::string> SaveFailure();
 bool WasSetAside();
 
+// The player has been told that the save was set aside. Settings that were set aside as a whole say so at every start
+// until then; a failure to forget it is logged, and the next start tells again.
+void SetAsideIsTold();
+
 // Replace the save, by a blank one or by a copy of another, and write it.
 void ClearData();
 void SetRoleData(const Data::RoleData& role);

@@ -129,6 +129,15 @@ std::optional<std::string> SaveFailure() {
 
 bool WasSetAside() { return GetInstance().wasSetAside; }
 
+void SetAsideIsTold() {
+  GetInstance().wasSetAside = false;
+  try {
+    engine::Service<engine::Settings>().SetAsideIsTold();
+  } catch (const engine::SettingsError& error) {
+    engine::LogError(fmt::format("the next start tells again that the save was set aside: {}", error.what()));
+  }
+}
+
 void ClearData() {
   GetRoleData() = RoleData();
   Save();

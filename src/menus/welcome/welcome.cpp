@@ -70,7 +70,10 @@ void Welcome::OnCreate() {
   clientId = engine::Service<BuildSettings>().loginClientId;
   BindAgreement();
   InitGameData();
-  if (DataBase::WasSetAside()) ExtentOfTips::Alert("存档已损坏并已另存，进度从头开始");
+  if (DataBase::WasSetAside()) {
+    ExtentOfTips::Alert("存档已损坏并已另存，进度从头开始");
+    DataBase::SetAsideIsTold();
+  }
   BindNotice();
   ResourcesLoader::Instantiate("Option", GetNode().Parent()).SetAsFirstSibling();
   UIManager::SetUI(GetNode(), UIManager::UIType::WelcomePage, false);

@@ -15,6 +15,9 @@ constexpr std::string_view kKeyFile = "settings.key";
 constexpr std::string_view kCopyFile = "settings.db.copy";
 constexpr std::string_view kSetAsideMark = ".set-aside-";
 
+// A plain value, there from the moment that a damaged file is replaced until the player has been told.
+constexpr std::string_view kUntoldKey = "settingsSetAside";
+
 constexpr std::string_view kPlainTable = "plain";
 constexpr std::string_view kProtectedTable = "protected";
 constexpr std::string_view kTables[] = {kPlainTable, kProtectedTable};
@@ -142,9 +145,10 @@ Database CopyIfReadOnly(const DataFolder& folder, Database database) {
 }
 
 // The key is made once the tables are, so a folder that has it has kept settings. A damaged file is set aside, if it
-// holds anything; the settings then begin anew, and the player is told, even where the file was already set aside by a
-// start that could make no new one, or where it is gone.
-Database OpenDatabase(const DataFolder& folder, std::string_view essentialKey, bool& wasSetAside) {
+// holds anything, and the settings begin anew in a file that is marked until the player has been told, which it is
+// whole or not at all. So the player is told even where the file was set aside by a start that could make no new one,
+// or where it is gone.
+Database OpenDatabase(const DataFolder& folder, std::string_view essentialKey) {
   const std::string path = folder.File(kDatabaseFile);
   std::error_code error;
   const bool wereKept = std::filesystem::exists(folder.File(kKeyFile), error);
@@ -155,23 +159,32 @@ Database OpenDatabase(const DataFolder& folder, std::string_view essentialKey, b
     return writable;
   } catch (const DamagedDatabase& damage) {
     engine::LogError(damage.what());
-    wasSetAside = true;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > 0) folder.SetAside(kDatabaseFile);
+    Database database(path);
+    database.Run("BEGIN IMMEDIATE");
+    MakeTables(database);
+    TableStore(database, kPlainTable).SetText(kUntoldKey, damage.what());
+    database.Run("COMMIT");
+    return database;
   }
-  if (const auto size = std::filesystem::file_size(path, error); !error && size > 0) folder.SetAside(kDatabaseFile);
-  Database database(path);
-  MakeTables(database);
-  return database;
 }
 
 }  // namespace
 
 SqliteSettings::SqliteSettings(std::filesystem::path folder, std::string_view essentialKey)
     : _folder(std::move(folder)),
-      _database(OpenDatabase(_folder, essentialKey, _wasSetAside)),
+      _database(OpenDatabase(_folder, essentialKey)),
       _plain(std::make_unique<TableStore>(_database, kPlainTable)),
       _protected(std::make_unique<SealedStore>(_database, kProtectedTable,
-                                               ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes)))) {}
+                                               ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes)))),
+      _wasSetAside(_plain->HasKey(kUntoldKey)) {}
 
 bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }
+
+void SqliteSettings::SetAsideIsTold() {
+  if (!_wasSetAside) return;
+  _plain->DeleteKey(kUntoldKey);
+  _wasSetAside = false;
+}
 
 }  // namespace platform

@@ -22,13 +22,14 @@ class SqliteSettings final : public engine::Settings {
   engine::SettingsStore& Protected() override { return *_protected; }
   bool WasSetAside() const override { return _wasSetAside; }
   bool IsReadOnly() const override;
+  void SetAsideIsTold() override;
 
  private:
   DataFolder _folder;
-  bool _wasSetAside = false;  // The database was damaged, and this one is new. Set as the next member is made.
   Database _database;
   std::unique_ptr<engine::SettingsStore> _plain;
   std::unique_ptr<engine::SettingsStore> _protected;
+  bool _wasSetAside = false;  // A damaged database was replaced by this one, and the player is still to be told.
 };
 
 }  // namespace platform
