@@ -9,7 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/slider.h"
+#include "platform/storage/database.h"
+#include "protocol/net/net_ui.h"
 #include "run_test.h"
+#include "shell/ui/tips_manager.h"
 #include "shell/widgets/rect_transform_extensions.h"
 
 namespace {
@@ -359,6 +362,32 @@ TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
     EXPECT_NEAR(engine::LiveObjectCount(), objects.value_or(engine::LiveObjectCount()), 20);
     objects = engine::LiveObjectCount();
   }
+}
+
+// The autosave comes every 30 seconds, also in a run. When it fails, its box takes every tap, so the run waits under it
+// and goes on once it is closed; and the next autosave that works still comes at its time.
+TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
+  StartEmptyRun();
+  const auto progress = [this] {
+    return std::tuple(GlobalConfig::TimeCountInt, PlaceOf(*Enemies().at(0)).x, hero->Hp());
+  };
+  auto lock = std::make_optional<platform::Database>(folder.Path() / "settings.db");
+  lock->Run("BEGIN IMMEDIATE");
+  ASSERT_TRUE(game->RunUntil([this] { return !Box().empty(); }, 31));
+  EXPECT_EQ(Box(), "游戏进度无法保存，请检查设备存储");
+  Spawn(RowOf<PlanTable::Monster>(1), {-120, 0});
+  game->RunFrame();
+  const auto before = progress();
+  game->Wait(5);
+  EXPECT_EQ(progress(), before);
+  EXPECT_EQ(run->GetState(), State::Running);
+
+  Play("tap confirmBtn");
+  const float health = hero->Hp();
+  EXPECT_LT(TimeUntil([&] { return hero->Hp() < health; }), 5);
+  EXPECT_GT(GlobalConfig::TimeCountInt, std::get<0>(before));
+  lock.reset();
+  EXPECT_TRUE(game->RunUntil([this] { return Floating() == "游戏进度已恢复保存"; }, 30));
 }
 
 TEST_F(GameInfoTest, ADoubleTapStartsOneRun) {
