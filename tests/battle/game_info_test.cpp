@@ -390,6 +390,58 @@ TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
   EXPECT_TRUE(game->RunUntil([this] { return Floating() == "游戏进度已恢复保存"; }, 30));
 }
 
+// Whatever opens a window by itself: the network, a reconnection, the autosave. Beneath it every state stays as it was,
+// and a run that was going goes on once the last window has closed.
+TEST_F(GameInfoTest, EveryStateStaysAsItWasUnderAWindowThatOpensByItself) {
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    std::string close;
+  } windows[] = {
+      {"alert", [] { engine::Service<NetUi>().Alert("请求失败"); }, "tap confirmBtn"},
+      {"confirm", [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); }, "tap yesBtn"},
+      {"loading", [] { TipsManager::GetInstance().Loading("正在重连...", 5); }, "wait 5100"},
+  };
+  const auto progress = [this] {
+    return std::tuple(GlobalConfig::TimeCountInt, run->LevelSchedule(), Enemies().at(0)->Position().x);
+  };
+  for (const State state : kStates) {
+    for (const auto& w : windows) {
+      SCOPED_TRACE(fmt::format("{} over state {}", w.window, static_cast<int>(state)));
+      StartRun();
+      Enter(state);
+      Settle();
+      w.open();
+      const auto before = progress();
+      game->Wait(2.1);
+      EXPECT_EQ(progress(), before);
+      Play(w.close);
+      EXPECT_EQ(run->GetState(), state);
+      EXPECT_EQ(GlobalConfig::IsPause, state != State::Running);
+      const auto after = progress();
+      game->Wait(2.1);
+      EXPECT_EQ(progress() != after, state == State::Running);
+      Close();
+    }
+  }
+}
+
+// Two windows, one over the other: the run waits until both have closed. A lost focus pauses it beneath them.
+TEST_F(GameInfoTest, ARunWaitsUntilTheLastWindowHasClosed) {
+  StartRun();
+  ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储");
+  engine::Service<NetUi>().Alert("请求失败");
+  Play("tap confirmBtn");
+  EXPECT_TRUE(GlobalConfig::IsPause);
+  EXPECT_EQ(Box(), "游戏进度无法保存，请检查设备存储");
+  engine::TheInput().Push(engine::WindowInput::FocusLost);
+  Play("tap confirmBtn");
+  EXPECT_EQ(run->GetState(), State::Paused);
+  EXPECT_TRUE(game->FindShown("PauseCanvas"));
+  Play("tap PopUp/Continue");
+  EXPECT_FALSE(GlobalConfig::IsPause);
+}
+
 TEST_F(GameInfoTest, ADoubleTapStartsOneRun) {
   game->Tap("Horizantal/StartGame");
   Settle();
