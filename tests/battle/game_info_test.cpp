@@ -367,9 +367,12 @@ TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
 // The autosave comes every 30 seconds, also in a run. When it fails, its box takes every tap, so the run waits under it
 // and goes on once it is closed; and the next autosave that works still comes at its time.
 TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
+  level = RowOf<PlanTable::Level>(10);  // It has super skills, which charge as the run goes on.
   StartEmptyRun();
   const auto progress = [this] {
-    return std::tuple(GlobalConfig::TimeCountInt, PlaceOf(*Enemies().at(0)).x, hero->Hp());
+    const engine::Node& superSkill = run->GetNode().Get("GameInfo/SuperSkill").Child(0);
+    return std::tuple(GlobalConfig::TimeCountInt, PlaceOf(*Enemies().at(0)).x, hero->Hp(),
+                      superSkill.Get<engine::Image>("Shade").fillAmount);
   };
   auto lock = std::make_optional<platform::Database>(folder.Path() / "settings.db");
   lock->Run("BEGIN IMMEDIATE");
@@ -386,6 +389,7 @@ TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
   const float health = hero->Hp();
   EXPECT_LT(TimeUntil([&] { return hero->Hp() < health; }), 5);
   EXPECT_GT(GlobalConfig::TimeCountInt, std::get<0>(before));
+  EXPECT_LT(std::get<3>(progress()), std::get<3>(before));
   lock.reset();
   EXPECT_TRUE(game->RunUntil([this] { return Floating() == "游戏进度已恢复保存"; }, 30));
 }
