@@ -117,7 +117,7 @@ void GameInfo::OnCreate() {
 void GameInfo::Enter(State state) {
   const bool wasStill = StandsStill();
   _state = state;
-  HoldStill(wasStill);
+  StandOrGo(wasStill);
 
   const bool showsPanels = state == State::Choosing || state == State::Result;
   _hud->ShowWaiting(state == State::Frozen);
@@ -133,13 +133,14 @@ void GameInfo::Hold(bool isHeld) {
   if (_state == State::Closed || !_playerInfo) return;
   const bool wasStill = StandsStill();
   _isHeld = isHeld;
-  HoldStill(wasStill);
+  StandOrGo(wasStill);
 }
 
 // Tweens play on in the frozen state, so drops in flight land then; a held run stands as still as a paused one.
 bool GameInfo::StandsStill() const { return _isHeld || (_state != State::Running && _state != State::Frozen); }
 
-void GameInfo::HoldStill(bool wasStill) {
+// Stops the battle, or lets it go on when it was still until now.
+void GameInfo::StandOrGo(bool wasStill) {
   GlobalConfig::IsPause = _state != State::Running || _isHeld;
   if (StandsStill()) {
     engine::TheTweens().PauseAll();

@@ -71,7 +71,7 @@ class GameInfo final : public engine::Component {
   void Enter(State state);
   void Hold(bool isHeld);
   bool StandsStill() const;
-  void HoldStill(bool wasStill);
+  void StandOrGo(bool wasStill);
   void PauseGame(bool isPause);
   void OnClickUploadSelect(const UpgradeOption& option);
   void Revive();
