@@ -30,9 +30,12 @@ Process::Process(const std::string& command, std::filesystem::path outputFile) :
   engine::WriteFile(_outputFile, "");
   std::string words[] = {"sh", "-c", fmt::format("exec {} >>'{}' 2>&1", command, _outputFile.string())};
   char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-  if (posix_spawnp(&_id, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
-    throw std::runtime_error("cannot run " + command);
-  }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  const int result = posix_spawnp(&_id, arguments[0], nullptr, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (result != 0) throw std::runtime_error("cannot run " + command);
 }
 
 Process::~Process() {
@@ -44,11 +47,22 @@ void Process::Signal(int number) const {
   if (_id != 0) kill(_id, number);
 }
 
-std::optional<int> Process::Wait() {
+void Process::Interrupt() const {
+  if (_id != 0) kill(-_id, SIGINT);
+}
+
+bool Process::HasEnded() {
   int status = 0;
-  if (_id == 0 || !Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; })) return std::nullopt;
-  _id = 0;
-  return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+  if (_id != 0 && waitpid(_id, &status, WNOHANG) == _id) {
+    _id = 0;
+    _exitStatus = WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+  }
+  return _id == 0;
+}
+
+std::optional<int> Process::Wait() {
+  if (!Eventually([this] { return HasEnded(); })) return std::nullopt;
+  return _exitStatus;
 }
 
 std::string Process::Output() const { return engine::ReadFile(_outputFile).value_or(""); }
@@ -107,6 +121,35 @@ void Desktop::Mouse(const std::string& actions) const {
   if (std::system(fmt::format("DISPLAY={} xdotool {}", _name, actions).c_str()) != 0) {
     throw std::runtime_error("xdotool failed: " + actions);
   }
+}
+
+std::vector<std::string> Desktop::Titles() const {
+  Display* display = _connection->display;
+  const Atom utf8Name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Window root = 0;
+  Window parent = 0;
+  Window* windows = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
+  std::vector<std::string> titles;
+  for (const Window window : std::span(windows, count)) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) continue;
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long rest = 0;
+    unsigned char* title = nullptr;
+    if (XGetWindowProperty(display, window, utf8Name, 0, 1024, False, utf8, &type, &format, &length, &rest, &title) ==
+            Success &&
+        title) {
+      titles.emplace_back(reinterpret_cast<const char*>(title), length);
+      XFree(title);
+    }
+  }
+  XFree(windows);
+  return titles;
 }
 
 void Desktop::CloseWindows() const {

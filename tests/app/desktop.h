@@ -21,13 +21,20 @@ bool Eventually(const std::function<bool()>& condition);
 // A running program, which is killed if it is still there at the end.
 class Process {
  public:
-  // The command is a line of the shell. Both of its output streams go to the file.
+  // The command is a line of the shell. Both of its output streams go to the file. It has a process group of its own,
+  // as a program started in a terminal has.
   Process(const std::string& command, std::filesystem::path outputFile);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process();
 
   void Signal(int number) const;
+
+  // As a key in its terminal does: to the whole group, with whatever the program has started.
+  void Interrupt() const;
+
+  // Whether it has ended, without waiting for it.
+  bool HasEnded();
 
   // Its exit status; nothing when a signal ended it, or when it does not end.
   std::optional<int> Wait();
@@ -37,6 +44,7 @@ class Process {
  private:
   std::filesystem::path _outputFile;
   int _id = 0;
+  std::optional<int> _exitStatus;
 };
 
 // An X server of its own, whose screen the game's window just fills. Positions are pixels from the upper left corner.
@@ -53,6 +61,9 @@ class Desktop {
 
   // Runs xdotool with these arguments.
   void Mouse(const std::string& actions) const;
+
+  // The titles of the windows that are shown.
+  std::vector<std::string> Titles() const;
 
   // Asks every window to close, as a window manager does.
   void CloseWindows() const;
