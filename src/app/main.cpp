@@ -36,7 +36,8 @@ void Play(const app::Options& options) {
 }
 
 // What keeps the game from starting, or from going on, is told in a box as well: a player who started it from a menu
-// sees no standard error. A signal still ends the program while the box waits.
+// sees no standard error. A signal still ends the program while the box waits, and one that came during the start
+// shows no box.
 void ShowFailure(const std::string& line) {
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
   platform::ShowFailure(line);
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     const std::string line = fmt::format("talvik: {}", error.what());
     fmt::print(stderr, "{}\n", line);
-    ShowFailure(line);
+    if (!interrupted) ShowFailure(line);
   }
   return EXIT_FAILURE;
 }
