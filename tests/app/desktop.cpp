@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <span>
+#include <sstream>
 #include <thread>
 
 #include <X11/Xlib.h>
@@ -30,12 +32,9 @@ Process::Process(const std::string& command, std::filesystem::path outputFile) :
   engine::WriteFile(_outputFile, "");
   std::string words[] = {"sh", "-c", fmt::format("exec {} >>'{}' 2>&1", command, _outputFile.string())};
   char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  const int result = posix_spawnp(&_id, arguments[0], nullptr, &attributes, arguments, environ);
-  posix_spawnattr_destroy(&attributes);
-  if (result != 0) throw std::runtime_error("cannot run " + command);
+  if (posix_spawnp(&_id, arguments[0], nullptr, nullptr, arguments, environ) != 0) {
+    throw std::runtime_error("cannot run " + command);
+  }
 }
 
 Process::~Process() {
@@ -48,7 +47,19 @@ void Process::Signal(int number) const {
 }
 
 void Process::Interrupt() const {
-  if (_id != 0) kill(-_id, SIGINT);
+  if (_id == 0) return;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // "ID (NAME) STATE PARENT ...", where the name may hold anything.
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);  // Its size reads as 0.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    int parent = 0;
+    if (fields >> state >> parent && parent == _id) kill(std::stoi(entry.path().filename()), SIGINT);
+  }
+  kill(_id, SIGINT);
 }
 
 bool Process::HasEnded() {

@@ -21,8 +21,7 @@ bool Eventually(const std::function<bool()>& condition);
 // A running program, which is killed if it is still there at the end.
 class Process {
  public:
-  // The command is a line of the shell. Both of its output streams go to the file. It has a process group of its own,
-  // as a program started in a terminal has.
+  // The command is a line of the shell. Both of its output streams go to the file.
   Process(const std::string& command, std::filesystem::path outputFile);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -30,7 +29,7 @@ class Process {
 
   void Signal(int number) const;
 
-  // As a key in its terminal does: to the whole group, with whatever the program has started.
+  // As the key in its terminal does: to the program and to the processes that it has started.
   void Interrupt() const;
 
   // Whether it has ended, without waiting for it.

@@ -136,6 +136,7 @@ TEST_F(ProgramTest, AStartThatFailsShowsItsLineInABoxUntilItIsClosed) {
       // As at any other time, a key in the terminal ends it.
       program->Interrupt();
       EXPECT_EQ(program->Wait(), std::nullopt);
+      EXPECT_TRUE(program->HasEnded());
       EXPECT_TRUE(test::Eventually([&] { return !isShown(); }));
     }
   }
