@@ -1,14 +1,10 @@
 #include <ranges>
 
-#include <fmt/core.h>
-
 #include "battle/enemies/drops.h"
 #include "battle/enemies/hit_mark.h"
 #include "battle/enemies/monster_weapon_motor.h"
 #include "battle/run_sprites.h"
 #include "battle/weapons/skill_manager.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "run_test.h"
@@ -360,44 +356,5 @@ TEST_F(EnemiesTest, EnemiesComeInRowsUntilTheHeroMovesAndThenAheadOfIt) {
   EXPECT_THAT(degrees, testing::ElementsAre(345, 0, 15, 355, 15));
   EXPECT_EQ(Enemies()[2]->name, "Ordinary-12-000003");
 }
-
-// A window of each shape, from 21:9 to a phone held upright.
-class SpawnSight : public EnemiesTest, public testing::WithParamInterface<glm::ivec2> {
- protected:
-  SpawnSight() { setup.size = GetParam(); }
-
-  // Whether a world point is inside what the camera shows.
-  static bool InSight(engine::Vec3 place) {
-    const engine::Vec2 point = engine::Camera::MainView().ToScreen(place);
-    const engine::Rect screen = engine::Screen::Bounds();
-    return point.x > screen.min.x && point.x < screen.max.x && point.y > screen.min.y && point.y < screen.max.y;
-  }
-};
-
-TEST_P(SpawnSight, EnemiesAheadOfTheWalkingHeroComeFromOutOfSight) {
-  constexpr int kFullFan = 9;
-  for (const Vec2 direction :
-       {Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(-1, -1), Vec2(1, -1)}) {
-    SCOPED_TRACE(test::DegreesOf(direction));
-    game->HoldStick(direction);
-    // From the first steps, while the camera has hardly begun to trail the hero, to a steady walk.
-    for (int look = 0; look < 12; ++look) {
-      game->Wait(0.2);
-      for (int wave = 0; wave < 5; ++wave) {
-        for (const engine::Vec3 place : spawner->GeneratePosToNorm(kFullFan)) {
-          ASSERT_FALSE(InSight(place)) << glm::distance(Vec2(place), Vec2(hero->GetNode().Position()))
-                                       << " units from the hero, at " << engine::Camera::MainView().ToScreen(place).x
-                                       << ", " << engine::Camera::MainView().ToScreen(place).y;
-        }
-      }
-    }
-    game->ReleaseStick();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, SpawnSight,
-                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2520, 1080),
-                                         glm::ivec2(1280, 1024), glm::ivec2(720, 1280)),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

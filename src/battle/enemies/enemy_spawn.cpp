@@ -1,7 +1,6 @@
 #include "battle/enemies/enemy_spawn.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -37,21 +36,6 @@ void Dress(const Node& enemy, engine::Ref<engine::Sprite> sprite) {
   const float height = sprite ? sprite->size.y : 0;
   enemy.Get("Shadow").SetLocalPosition({0, height * kFeetShare, 0});
   enemy.Get("Head").SetLocalPosition({0, height * kHeadShare, 0});
-}
-
-// How far along the way from a point the camera's view ends; 0 from a point outside it. A wide or tall window shows
-// more than the nearest spawn distance, and a camera that trails the hero through a turn shows more on one side.
-float DistanceToEdgeOfView(Vec2 from, Vec2 way) {
-  const engine::View view = engine::Camera::MainView();
-  const Vec2 half = view.screenCenter / view.scale;
-  const Vec2 offset = from - view.center;
-  if (glm::any(glm::greaterThanEqual(glm::abs(offset), half))) return 0;
-  float distance = std::numeric_limits<float>::infinity();
-  for (int axis = 0; axis < 2; ++axis) {
-    if (way[axis] > 0) distance = std::min(distance, (half[axis] - offset[axis]) / way[axis]);
-    if (way[axis] < 0) distance = std::min(distance, (-half[axis] - offset[axis]) / way[axis]);
-  }
-  return distance;
 }
 
 }  // namespace
@@ -91,15 +75,10 @@ std::vector<Vec3> EnemySpawn::GeneratePosToNorm(int number) const {
   const Vec2 ahead = engine::Normalized(_playerMotor->Dir);
   if (ahead == Vec2(0)) return GeneratePos(number);
 
-  // What would start in view is moved out along its way, as on a 16:9 screen every distance is.
-  constexpr float kBeyondEdge = 0.01f;  // World units.
   std::vector<Vec3> positions;
   for (const float degrees : PlayerInfo::GetAngleList(number)) {
-    const Vec2 way = engine::Turned({ahead.y, -ahead.x}, degrees);
-    const float drawn = engine::Random::Range(kNearestSpawn, kFarthestSpawn + 1);
-    const float edge = DistanceToEdgeOfView(Vec2(_playerMotor->pos), way);
-    const float distance = drawn < edge ? edge + kBeyondEdge : drawn;
-    positions.push_back(_playerMotor->pos + Vec3(way * distance, 0));
+    const float distance = engine::Random::Range(kNearestSpawn, kFarthestSpawn + 1);
+    positions.push_back(_playerMotor->pos + Vec3(engine::Turned({ahead.y, -ahead.x}, degrees) * distance, 0));
   }
   return positions;
 }
