@@ -34,6 +34,9 @@ struct Outcome {
 };
 using BundleOutcome = Outcome<engine::Ref<engine::Bundle>>;
 
+// A loader's error text, such as an HTTP status, with what could not be had, so that the line alone tells it.
+std::string NamedFailure(std::string_view url, std::string_view error) { return fmt::format("{}: {}", url, error); }
+
 // One attempt at a bundle, which is registered if it opens.
 Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
                     BundleOutcome& outcome) {
@@ -41,7 +44,10 @@ Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engi
   engine::Service<DownloadStatistics>().curDataSize = item.Size;
   Coroutine load = AssetBundleLoader::LoadAssetBundle(folder, item.Name, item.GetHash(), item.CRC, outcome.Receiver());
   co_await load;
-  if (!outcome.result) co_return;
+  if (!outcome.result) {
+    outcome.error = NamedFailure(AssetBundleLoader::Join(folder, item.Name), outcome.error);
+    co_return;
+  }
   HUResources::AddAssetBundle(outcome.result);
   if (onBundle) onBundle(outcome.result);
 }
@@ -164,6 +170,7 @@ Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onExcepti
     Outcome<std::optional<std::string>> text;
     Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
     co_await fetch;
+    if (!text.result) text.error = NamedFailure(url, text.error);
     if (text.result) {
       std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result);
       if (!manifest) {
@@ -189,7 +196,7 @@ Coroutine AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, 
     co_await load;
     result = outcome.result;
     if (result) co_return;
-    Coroutine retry = AwaitRetry(outcome.error, onException);
+    Coroutine retry = AwaitRetry(NamedFailure(ShippedBundles(), outcome.error), onException);
     co_await retry;
   }
 }

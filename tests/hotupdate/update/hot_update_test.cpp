@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::UpdateServer;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 using Lines = std::vector<std::string>;
@@ -197,7 +198,8 @@ TEST_F(HotUpdateTest, EachBadDownloadShowsTheDialogAndOkTriesAgainOnce) {
 TEST_F(HotUpdateTest, AForeignBundleShowsTheDialogAndCancelQuits) {
   OfferExtraBundle(engine::SigningKey::Generate().Seal("extra_p", engine::WriteEntries({})));
   Launch();
-  Play("until Dialog\n tap Dialog/btnCancel");
+  EXPECT_THAT([this] { Play("until Dialog\n tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(HasSubstr("signed with another key")));
   EXPECT_TRUE(game->HasQuit());
   EXPECT_GT(log.Count("signed with another key"), 0);
 }
@@ -340,7 +342,11 @@ TEST_F(HotUpdateTest, ADamagedInstallReachesTheDialogWithTheBuiltInServer) {
   const Lines errors = log.Lines(engine::LogLevel::Error);
   EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.ends_with("404"); }), 1)
       << "one request";
-  Play("tap Dialog/btnCancel");
+  // The built-in server serves the same folder, so no network could help.
+  EXPECT_EQ(game->Read("Dialog/Message"), "游戏文件已损坏。\n请重新安装游戏。");
+  EXPECT_THAT([this] { Play("tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(
+                  testing::AllOf(HasSubstr("the game's files are damaged"), HasSubstr("image_p"))));
   EXPECT_TRUE(game->HasQuit());
 }
 
@@ -365,7 +371,9 @@ TEST_F(HotUpdateTest, AMissingShippedBundleThatNobodyHasLeavesOnlyTheDialog) {
     ASSERT_TRUE(game->FindShown("Dialog"));
   }
   EXPECT_THAT(server.TakeFetched(), IsEmpty());
-  Play("tap Dialog/btnCancel");
+  EXPECT_EQ(game->Read("Dialog/Message"), "未能获取游戏资源。\n请检查网络连接后重试。");
+  EXPECT_THAT([this] { Play("tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(HasSubstr("the update failed: The bundle image_p")));
   EXPECT_TRUE(game->HasQuit());
 }
 
