@@ -37,6 +37,13 @@ using BundleOutcome = Outcome<engine::Ref<engine::Bundle>>;
 // A loader's error text, such as an HTTP status, with what could not be had, so that the line alone tells it.
 std::string NamedFailure(std::string_view url, std::string_view error) { return fmt::format("{}: {}", url, error); }
 
+// What a server sent in a manifest's place, as much as tells what it is: such as the login page of a hotel's network.
+std::string Beginning(std::string_view text) {
+  constexpr std::size_t kShownBytes = 200;
+  return fmt::format("{} bytes: {:?}{}", text.size(), text.substr(0, kShownBytes),
+                     text.size() > kShownBytes ? "..." : "");
+}
+
 // One attempt at a bundle, which is registered if it opens.
 Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
                     BundleOutcome& outcome) {
@@ -168,13 +175,13 @@ Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onExcepti
                                         UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
-    Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
+    Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver(), UpdateManifest::kMostBytes);
     co_await fetch;
     if (!text.result) text.error = NamedFailure(url, text.error);
     if (text.result) {
       std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result);
       if (!manifest) {
-        engine::LogError(*text.result);
+        engine::LogError(Beginning(*text.result));
         text.error = fmt::format("{} is no update manifest", url);
       } else {
         text.error = refusal ? refusal(*manifest) : "";

@@ -25,6 +25,8 @@ struct UpdateItem {
 // The packer signs it with the key of the bundles, under the file's name, since the download server is not trusted.
 struct UpdateManifest {
   static constexpr std::string_view kFileName = "UpdateManifest.txt";
+  // What a fetched manifest may hold: some five hundred times the shipped one, which lists a dozen bundles in 2 KB.
+  static constexpr std::int64_t kMostBytes = std::int64_t{1} << 20;
 
   // Nothing for a text that is no manifest. Names and hashes become paths, so one that is not plain spoils the whole.
   // The signature is taken as it stands: IsSigned tells whether it holds.

@@ -217,6 +217,34 @@ TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
   Play("tap Dialog/btnOk\n until WelcomePage");
 }
 
+// Neither an endless manifest nor one of many items holds the start up or fills the memory: both are cut off at the
+// manifest's limit, as a lost connection is. Nor does a page in its place fill the log.
+TEST_F(HotUpdateTest, AManifestPastItsLimitShowsTheDialogAndWhatIsNoManifestIsLoggedInBrief) {
+  const auto item = [](int number) {
+    return fmt::format(R"("b{0}_p":{{"Name":"b{0}_p","Hash":"{1}","CRC":0,"Size":1}})", number, std::string(32, 'a'));
+  };
+  std::string many = R"({"Version":2147483647,"Items":{)" + item(0);
+  for (int number = 1; number < 200'000; ++number) many += "," + item(number);
+  many += "}}";
+  const std::string page = "<html>" + std::string(900'000, ' ') + "</html>";
+
+  Launch();
+  for (const test::HttpServer::Answer& answer :
+       std::vector<test::HttpServer::Answer>{{.body = item(0) + ",", .isEndless = true}, {many}, {page}}) {
+    SCOPED_TRACE(answer.body.substr(0, 20));
+    const int cutBefore = log.Count("more than 1048576 bytes");
+    server.http.Serve(UpdateServer::kManifestPath, answer);
+    if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
+    game->Until("Dialog");
+    EXPECT_EQ(log.Count("more than 1048576 bytes") > cutBefore, answer.body != page);
+  }
+  EXPECT_EQ(log.Count(fmt::format("{} bytes: \"<html>", page.size())), 1);
+  for (const std::string& line : log.Lines(engine::LogLevel::Error)) EXPECT_LT(line.size(), 1000);
+
+  server.Restore(UpdateServer::kManifestPath);
+  Play("tap Dialog/btnOk\n until WelcomePage");
+}
+
 // Whoever answers for the server may offer any manifest. One that we did not sign, or that would leave the game
 // without a bundle that it ships with, is neither used nor kept.
 TEST_F(HotUpdateTest, AForgedManifestIsRefusedAndTheNextHonestStartWorks) {
