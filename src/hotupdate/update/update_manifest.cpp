@@ -43,29 +43,34 @@ class ManifestReader final : public nlohmann::json_sax<Json> {
     return manifest;
   }
 
-  bool null() override { return Scalar(); }
-  bool boolean(bool) override { return Scalar(); }
+  // No member that the manifest has is null, true, false or a fraction.
+  bool null() override { return IsPassedOver(); }
+  bool boolean(bool) override { return IsPassedOver(); }
   bool number_integer(number_integer_t value) override { return Number(value); }
   bool number_unsigned(number_unsigned_t value) override { return Number(value); }
-  bool number_float(number_float_t, const string_t&) override { return Scalar(); }
-  bool binary(binary_t&) override { return Scalar(); }
+  bool number_float(number_float_t, const string_t&) override { return IsPassedOver(); }
+  bool binary(binary_t&) override { return IsPassedOver(); }
 
   bool string(string_t& value) override {
-    if (_skipped > 0) return true;
-    std::optional<std::string>* field = nullptr;
-    if (_depth == 1 && _key == engine::ListingKey::kSignature) {
+    using namespace engine::ListingKey;
+    if (IsPassedOver()) return true;
+    if (_depth == 1 && _key == kSignature) {
       _signature = std::move(value);
-      return true;
+    } else if (_depth == 3 && _key == kName) {
+      _item.name = std::move(value);
+    } else if (_depth == 3 && _key == kHash) {
+      _item.hash = std::move(value);
+    } else {
+      return false;
     }
-    if (_depth == 3 && _key == engine::ListingKey::kName) field = &_item.name;
-    if (_depth == 3 && _key == engine::ListingKey::kHash) field = &_item.hash;
-    if (!field) return Scalar();
-    *field = std::move(value);
     return true;
   }
 
   bool start_object(std::size_t) override {
-    if (_skipped > 0 || IsUnknownMember()) return ++_skipped, true;
+    if (IsPassedOver()) {
+      ++_skipped;
+      return true;
+    }
     if (_depth == 0 || (_depth == 1 && _key == engine::ListingKey::kItems)) {
       if (_depth == 1) {
         _items.clear();  // A second "Items" replaces the first.
@@ -83,7 +88,10 @@ class ManifestReader final : public nlohmann::json_sax<Json> {
   }
 
   bool end_object() override {
-    if (_skipped > 0) return --_skipped, true;
+    if (_skipped > 0) {
+      --_skipped;
+      return true;
+    }
     --_depth;
     if (_depth == 2) _items.insert_or_assign(std::move(_itemKey), std::move(_item));
     if (_depth == 0) _isDone = true;
@@ -91,12 +99,17 @@ class ManifestReader final : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  // No member that the manifest has is an array.
   bool start_array(std::size_t) override {
-    if (_skipped > 0 || IsUnknownMember()) return ++_skipped, true;
-    return false;
+    if (!IsPassedOver()) return false;
+    ++_skipped;
+    return true;
   }
 
-  bool end_array() override { return --_skipped, true; }
+  bool end_array() override {
+    --_skipped;
+    return true;
+  }
 
   bool key(string_t& value) override {
     if (_skipped == 0) _key = std::move(value);
@@ -119,12 +132,11 @@ class ManifestReader final : public nlohmann::json_sax<Json> {
     }
   }
 
-  // A value that is neither an object nor an array is wanted nowhere but in a member that is passed over.
-  bool Scalar() const { return _skipped > 0 || IsUnknownMember(); }
+  bool IsPassedOver() const { return _skipped > 0 || IsUnknownMember(); }
 
   template <class Value>
   bool Number(Value value) {
-    if (_skipped > 0 || IsUnknownMember()) return true;
+    if (IsPassedOver()) return true;
     using namespace engine::ListingKey;
     if (_depth == 1 && _key == kVersion) return Store(value, _version);
     if (_depth == 3 && _key == kChecksum) return Store(value, _item.checksum);
@@ -163,9 +175,13 @@ void WriteSetting(std::string_view text) {
 }  // namespace
 
 std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view json) {
-  ManifestReader reader;
-  if (!Json::sax_parse(json, &reader)) return std::nullopt;
-  std::optional<UpdateManifest> manifest = reader.Take();
+  std::optional<UpdateManifest> manifest;
+  try {
+    ManifestReader reader;
+    if (Json::sax_parse(json, &reader)) manifest = reader.Take();
+  } catch (const std::exception&) {
+    return std::nullopt;  // Such as a manifest that memory cannot hold.
+  }
   if (!manifest) return std::nullopt;
   for (const auto& [name, item] : manifest->Items) {
     if (item.Name != name || !engine::IsPlainBundleName(name) || !engine::Hash128::Parse(item.Hash)) {

@@ -197,7 +197,9 @@ void CurlTransfer::Complete(CURLcode result) {
   } else if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     End(fmt::format("Request cut off: the answer holds more than {} bytes", _mostBytes));
   } else if (_isOutOfMemory) {
-    End(fmt::format("Request cut off: no memory is left for more than {} bytes", _body.size()));
+    const std::size_t held = _body.size();
+    std::string().swap(_body);  // Gives the memory back at once.
+    End(fmt::format("Request cut off: no memory is left for more than {} bytes", held));
   } else if (result != CURLE_OK) {
     End(_errorDetail[0] ? _errorDetail : curl_easy_strerror(result));
   } else {
