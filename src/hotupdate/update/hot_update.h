@@ -12,7 +12,7 @@
 namespace ScriptBridge {
 
 // The update screen. It runs the update, shows its progress and its speed, asks the player whether to try a failed step
-// again, and loads the game scene when every bundle is open.
+// again, and loads the game scene when every bundle is open. A player who leaves instead ends a start that failed.
 class HotUpdate final : public engine::Component {
  public:
   // The speed line for so many bytes a second, with the sizes of the current download.
