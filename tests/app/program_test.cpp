@@ -109,9 +109,42 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAnErrorStatus) {
 
 TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefused) {
   BootOnItsSave();
-  const auto second = Run("");
+  const auto second = Run("-u DISPLAY");
   EXPECT_EQ(second->Wait(), 1);
   EXPECT_THAT(second->Output(), HasSubstr(DataDir().string()));
+  EXPECT_EQ(std::ranges::count(second->Output(), '\n'), 1) << second->Output();
+}
+
+// A player who starts the game from a menu sees no standard error.
+TEST_F(ProgramTest, AStartThatFailsShowsItsLineInABoxUntilItIsClosed) {
+  BootOnItsSave();  // As a second game would, the headless one holds the folder.
+  const auto isShown = [this] { return std::ranges::count(desktop->Titles(), "Talvik") == 1; };
+  for (const bool isClosed : {true, false}) {
+    Open();
+    ASSERT_TRUE(test::Eventually([&] { return isShown() || program->HasEnded(); })) << program->Output();
+    ASSERT_FALSE(program->HasEnded()) << program->Output();
+    const std::string line = program->Output();
+    EXPECT_THAT(line, testing::StartsWith("talvik: another game is already running on the data folder"));
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+    EXPECT_TRUE(isShown()) << "the program does not wait for the player";
+
+    if (isClosed) {
+      desktop->CloseWindows();
+      EXPECT_EQ(program->Wait(), 1);
+      EXPECT_EQ(program->Output(), line);
+    } else {
+      // As at any other time, a key in the terminal ends it.
+      program->Interrupt();
+      EXPECT_EQ(program->Wait(), std::nullopt);
+      EXPECT_TRUE(program->HasEnded());
+      EXPECT_TRUE(test::Eventually([&] { return !isShown(); }));
+    }
+  }
+
+  // What the command line gets wrong is told on it alone.
+  program = Run(fmt::format("DISPLAY={}", desktop->Name()), "--fast");
+  EXPECT_GT(program->Wait(), 0);
+  EXPECT_EQ(std::ranges::count(program->Output(), '\n'), 1) << program->Output();
 }
 
 TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {

@@ -104,12 +104,12 @@ Database OpenDatabase(const DataFolder& folder, bool& wasSetAside) {
 
 }  // namespace
 
-SqliteSettings::SqliteSettings(std::filesystem::path folder)
+SqliteSettings::SqliteSettings(std::filesystem::path folder, SystemEntropy random)
     : _folder(std::move(folder)),
       _database(OpenDatabase(_folder, _wasSetAside)),
       _plain(std::make_unique<TableStore>(_database, "plain")),
-      _protected(std::make_unique<SealedStore>(_database, "protected",
-                                               ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes)))) {}
+      _protected(std::make_unique<SealedStore>(
+          _database, "protected", ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes, random), random))) {}
 
 bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }
 

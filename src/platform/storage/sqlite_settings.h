@@ -6,6 +6,7 @@
 #include "engine/ports/settings_store.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/database.h"
+#include "platform/system/system_entropy.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ namespace platform {
 // by a copy. A folder that cannot be used, or that another game holds, throws engine::SettingsError.
 class SqliteSettings final : public engine::Settings {
  public:
-  explicit SqliteSettings(std::filesystem::path folder);
+  // The key and each seal's nonce come from `random`.
+  explicit SqliteSettings(std::filesystem::path folder, SystemEntropy random = SystemEntropy());
 
   engine::SettingsStore& Plain() override { return *_plain; }
   engine::SettingsStore& Protected() override { return *_protected; }
