@@ -163,6 +163,36 @@ TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
   EXPECT_THAT(lastLine, HasSubstr("database is locked"));
 }
 
+// A copy of the program whose shipped data has lost a bundle. The built-in server serves that same folder, so the
+// update cannot go on, and the player has nothing to do but leave.
+TEST_F(ProgramTest, LeavingADamagedInstallIsOneLineAndAnErrorStatus) {
+  namespace fs = std::filesystem;
+  const fs::path built = setup.game.ShippedFolder().parent_path();
+  const fs::path installed = folder.Path() / "installed";
+  fs::create_directories(installed);
+  fs::copy_file(built / "talvik", installed / "talvik");
+  fs::copy(built / "data", installed / "data", fs::copy_options::recursive);
+  fs::remove(installed / "data/AssetBundles/image_p");
+  setup.game.shippedFolder = installed / "data";
+
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "退出游戏" : "the window closed");
+    Launch();
+    Open();
+    const glm::ivec2 cancel = See("Dialog/btnCancel");
+    if (byButton) {
+      desktop->Mouse(fmt::format("mousemove {} {} click 1", cancel.x, cancel.y));
+    } else {
+      desktop->CloseWindows();
+    }
+    EXPECT_EQ(program->Wait(), 1);
+    const std::string output = program->Output();
+    const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
+    EXPECT_THAT(lastLine, testing::StartsWith("talvik: the game's files are damaged")) << output;
+    EXPECT_THAT(lastLine, HasSubstr("image_p"));
+  }
+}
+
 class ProgramSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ProgramSignalTest, SavesAndExitsCleanly) {
