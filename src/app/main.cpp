@@ -1,11 +1,15 @@
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "app/windowed_game.h"
 #include "engine/loop/application.h"
+#include "platform/display/window_display.h"
 
 namespace {
 
@@ -17,11 +21,26 @@ void HandleSignals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+// What fails as the game quits, such as its last save. The player has closed the window, or the system is ending the
+// game, and neither waits for a box.
+class QuitFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 void Play(const app::Options& options) {
   app::WindowedGame game(options);
   for (; !interrupted && !engine::App().quitRequested; game.AwaitNextFrame()) game.RunFrame();
   game.Stop();
-  if (!engine::App().failure.empty()) throw std::runtime_error(engine::App().failure);
+  if (!engine::App().failure.empty()) throw QuitFailure(engine::App().failure);
+}
+
+// What keeps the game from starting, or from going on, is told in a box as well: a player who started it from a menu
+// sees no standard error. A signal still ends the program while the box waits, and one that came during the start
+// shows no box.
+void ShowFailure(const std::string& line) {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, SIG_DFL);
+  platform::ShowFailure(line);
 }
 
 }  // namespace
@@ -43,8 +62,12 @@ int main(int argc, char** argv) {
   try {
     Play(options);
     return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
+  } catch (const QuitFailure& error) {
     fmt::print(stderr, "talvik: {}\n", error.what());
-    return EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    const std::string line = fmt::format("talvik: {}", error.what());
+    fmt::print(stderr, "{}\n", line);
+    if (!interrupted) ShowFailure(line);
   }
+  return EXIT_FAILURE;
 }

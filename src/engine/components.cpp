@@ -47,6 +47,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<RowLayout>("RowLayout");
   registry.Add<ColumnLayout>("ColumnLayout");
   registry.Add<TextFitter>("TextFitter");
+  registry.Add<CoverFitter>("CoverFitter");
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<SolidBox>("SolidBox");
   registry.Add<TileMap>("TileMap");

@@ -11,6 +11,8 @@ struct BuildSettings {
   std::string gameServer;
   std::string logServer;
   std::string downloadServer;
+  // Whether the download server is the game's own, which serves the shipped folder: what fails there is the install.
+  bool isDownloadServerBuiltIn = false;
 
   // The application. The age check runs only when the company's name contains the login platform's marker.
   std::string version;

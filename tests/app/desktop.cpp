@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <span>
+#include <sstream>
 #include <thread>
 
 #include <X11/Xlib.h>
@@ -44,11 +46,34 @@ void Process::Signal(int number) const {
   if (_id != 0) kill(_id, number);
 }
 
-std::optional<int> Process::Wait() {
+void Process::Interrupt() const {
+  if (_id == 0) return;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // "ID (NAME) STATE PARENT ...", where the name may hold anything.
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);  // Its size reads as 0.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    int parent = 0;
+    if (fields >> state >> parent && parent == _id) kill(std::stoi(entry.path().filename()), SIGINT);
+  }
+  kill(_id, SIGINT);
+}
+
+bool Process::HasEnded() {
   int status = 0;
-  if (_id == 0 || !Eventually([&] { return waitpid(_id, &status, WNOHANG) == _id; })) return std::nullopt;
-  _id = 0;
-  return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+  if (_id != 0 && waitpid(_id, &status, WNOHANG) == _id) {
+    _id = 0;
+    _exitStatus = WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+  }
+  return _id == 0;
+}
+
+std::optional<int> Process::Wait() {
+  if (!Eventually([this] { return HasEnded(); })) return std::nullopt;
+  return _exitStatus;
 }
 
 std::string Process::Output() const { return engine::ReadFile(_outputFile).value_or(""); }
@@ -107,6 +132,35 @@ void Desktop::Mouse(const std::string& actions) const {
   if (std::system(fmt::format("DISPLAY={} xdotool {}", _name, actions).c_str()) != 0) {
     throw std::runtime_error("xdotool failed: " + actions);
   }
+}
+
+std::vector<std::string> Desktop::Titles() const {
+  Display* display = _connection->display;
+  const Atom utf8Name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Window root = 0;
+  Window parent = 0;
+  Window* windows = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
+  std::vector<std::string> titles;
+  for (const Window window : std::span(windows, count)) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) continue;
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long rest = 0;
+    unsigned char* title = nullptr;
+    if (XGetWindowProperty(display, window, utf8Name, 0, 1024, False, utf8, &type, &format, &length, &rest, &title) ==
+            Success &&
+        title) {
+      titles.emplace_back(reinterpret_cast<const char*>(title), length);
+      XFree(title);
+    }
+  }
+  XFree(windows);
+  return titles;
 }
 
 void Desktop::CloseWindows() const {

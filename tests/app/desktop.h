@@ -29,6 +29,12 @@ class Process {
 
   void Signal(int number) const;
 
+  // As the key in its terminal does: to the program and to the processes that it has started.
+  void Interrupt() const;
+
+  // Whether it has ended, without waiting for it.
+  bool HasEnded();
+
   // Its exit status; nothing when a signal ended it, or when it does not end.
   std::optional<int> Wait();
 
@@ -37,6 +43,7 @@ class Process {
  private:
   std::filesystem::path _outputFile;
   int _id = 0;
+  std::optional<int> _exitStatus;
 };
 
 // An X server of its own, whose screen the game's window just fills. Positions are pixels from the upper left corner.
@@ -53,6 +60,9 @@ class Desktop {
 
   // Runs xdotool with these arguments.
   void Mouse(const std::string& actions) const;
+
+  // The titles of the windows that are shown.
+  std::vector<std::string> Titles() const;
 
   // Asks every window to close, as a window manager does.
   void CloseWindows() const;

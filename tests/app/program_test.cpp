@@ -109,9 +109,42 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAnErrorStatus) {
 
 TEST_F(ProgramTest, ASecondGameOnTheSameFolderIsRefused) {
   BootOnItsSave();
-  const auto second = Run("");
+  const auto second = Run("-u DISPLAY");
   EXPECT_EQ(second->Wait(), 1);
   EXPECT_THAT(second->Output(), HasSubstr(DataDir().string()));
+  EXPECT_EQ(std::ranges::count(second->Output(), '\n'), 1) << second->Output();
+}
+
+// A player who starts the game from a menu sees no standard error.
+TEST_F(ProgramTest, AStartThatFailsShowsItsLineInABoxUntilItIsClosed) {
+  BootOnItsSave();  // As a second game would, the headless one holds the folder.
+  const auto isShown = [this] { return std::ranges::count(desktop->Titles(), "Talvik") == 1; };
+  for (const bool isClosed : {true, false}) {
+    Open();
+    ASSERT_TRUE(test::Eventually([&] { return isShown() || program->HasEnded(); })) << program->Output();
+    ASSERT_FALSE(program->HasEnded()) << program->Output();
+    const std::string line = program->Output();
+    EXPECT_THAT(line, testing::StartsWith("talvik: another game is already running on the data folder"));
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
+    EXPECT_TRUE(isShown()) << "the program does not wait for the player";
+
+    if (isClosed) {
+      desktop->CloseWindows();
+      EXPECT_EQ(program->Wait(), 1);
+      EXPECT_EQ(program->Output(), line);
+    } else {
+      // As at any other time, a key in the terminal ends it.
+      program->Interrupt();
+      EXPECT_EQ(program->Wait(), std::nullopt);
+      EXPECT_TRUE(program->HasEnded());
+      EXPECT_TRUE(test::Eventually([&] { return !isShown(); }));
+    }
+  }
+
+  // What the command line gets wrong is told on it alone.
+  program = Run(fmt::format("DISPLAY={}", desktop->Name()), "--fast");
+  EXPECT_GT(program->Wait(), 0);
+  EXPECT_EQ(std::ranges::count(program->Output(), '\n'), 1) << program->Output();
 }
 
 TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
@@ -128,6 +161,36 @@ TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
   const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
   EXPECT_THAT(lastLine, testing::StartsWith("talvik: the game could not be saved")) << output;
   EXPECT_THAT(lastLine, HasSubstr("database is locked"));
+}
+
+// A copy of the program whose shipped data has lost a bundle. The built-in server serves that same folder, so the
+// update cannot go on, and the player has nothing to do but leave.
+TEST_F(ProgramTest, LeavingADamagedInstallIsOneLineAndAnErrorStatus) {
+  namespace fs = std::filesystem;
+  const fs::path built = setup.game.ShippedFolder().parent_path();
+  const fs::path installed = folder.Path() / "installed";
+  fs::create_directories(installed);
+  fs::copy_file(built / "talvik", installed / "talvik");
+  fs::copy(built / "data", installed / "data", fs::copy_options::recursive);
+  fs::remove(installed / "data/AssetBundles/image_p");
+  setup.game.shippedFolder = installed / "data";
+
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "退出游戏" : "the window closed");
+    Launch();
+    Open();
+    const glm::ivec2 cancel = See("Dialog/btnCancel");
+    if (byButton) {
+      desktop->Mouse(fmt::format("mousemove {} {} click 1", cancel.x, cancel.y));
+    } else {
+      desktop->CloseWindows();
+    }
+    EXPECT_EQ(program->Wait(), 1);
+    const std::string output = program->Output();
+    const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
+    EXPECT_THAT(lastLine, testing::StartsWith("talvik: the game's files are damaged")) << output;
+    EXPECT_THAT(lastLine, HasSubstr("image_p"));
+  }
 }
 
 class ProgramSignalTest : public ProgramTest, public ::testing::WithParamInterface<int> {};

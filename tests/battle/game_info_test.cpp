@@ -9,7 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/widgets/slider.h"
+#include "platform/storage/database.h"
+#include "protocol/net/net_ui.h"
 #include "run_test.h"
+#include "shell/ui/tips_manager.h"
 #include "shell/widgets/rect_transform_extensions.h"
 
 namespace {
@@ -359,6 +362,88 @@ TEST_F(GameInfoTest, ARunThatIsClosedInAnyStateLeavesNothingForTheNext) {
     EXPECT_NEAR(engine::LiveObjectCount(), objects.value_or(engine::LiveObjectCount()), 20);
     objects = engine::LiveObjectCount();
   }
+}
+
+// The autosave comes every 30 seconds, also in a run. When it fails, its box takes every tap, so the run waits under it
+// and goes on once it is closed; and the next autosave that works still comes at its time.
+TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
+  level = RowOf<PlanTable::Level>(10);  // It has super skills, which charge as the run goes on.
+  StartEmptyRun();
+  const auto progress = [this] {
+    const engine::Node& superSkill = run->GetNode().Get("GameInfo/SuperSkill").Child(0);
+    return std::tuple(GlobalConfig::TimeCountInt, PlaceOf(*Enemies().at(0)).x, hero->Hp(),
+                      superSkill.Get<engine::Image>("Shade").fillAmount);
+  };
+  auto lock = std::make_optional<platform::Database>(folder.Path() / "settings.db");
+  lock->Run("BEGIN IMMEDIATE");
+  ASSERT_TRUE(game->RunUntil([this] { return !Box().empty(); }, 31));
+  EXPECT_EQ(Box(), "游戏进度无法保存，请检查设备存储");
+  Spawn(RowOf<PlanTable::Monster>(1), {-120, 0});
+  game->RunFrame();
+  const auto before = progress();
+  game->Wait(5);
+  EXPECT_EQ(progress(), before);
+  EXPECT_EQ(run->GetState(), State::Running);
+
+  Play("tap confirmBtn");
+  const float health = hero->Hp();
+  EXPECT_LT(TimeUntil([&] { return hero->Hp() < health; }), 5);
+  EXPECT_GT(GlobalConfig::TimeCountInt, std::get<0>(before));
+  EXPECT_LT(std::get<3>(progress()), std::get<3>(before));
+  lock.reset();
+  EXPECT_TRUE(game->RunUntil([this] { return Floating() == "游戏进度已恢复保存"; }, 30));
+}
+
+// Whatever opens a window by itself: the network, a reconnection, the autosave. Beneath it every state stays as it was,
+// and a run that was going goes on once the last window has closed.
+TEST_F(GameInfoTest, EveryStateStaysAsItWasUnderAWindowThatOpensByItself) {
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    std::string close;
+  } windows[] = {
+      {"alert", [] { engine::Service<NetUi>().Alert("请求失败"); }, "tap confirmBtn"},
+      {"confirm", [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); }, "tap yesBtn"},
+      {"loading", [] { TipsManager::GetInstance().Loading("正在重连...", 5); }, "wait 5100"},
+  };
+  const auto progress = [this] {
+    return std::tuple(GlobalConfig::TimeCountInt, run->LevelSchedule(), Enemies().at(0)->Position().x);
+  };
+  for (const State state : kStates) {
+    for (const auto& w : windows) {
+      SCOPED_TRACE(fmt::format("{} over state {}", w.window, static_cast<int>(state)));
+      StartRun();
+      Enter(state);
+      Settle();
+      w.open();
+      const auto before = progress();
+      game->Wait(2.1);
+      EXPECT_EQ(progress(), before);
+      Play(w.close);
+      EXPECT_EQ(run->GetState(), state);
+      EXPECT_EQ(GlobalConfig::IsPause, state != State::Running);
+      const auto after = progress();
+      game->Wait(2.1);
+      EXPECT_EQ(progress() != after, state == State::Running);
+      Close();
+    }
+  }
+}
+
+// Two windows, one over the other: the run waits until both have closed. A lost focus pauses it beneath them.
+TEST_F(GameInfoTest, ARunWaitsUntilTheLastWindowHasClosed) {
+  StartRun();
+  ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储");
+  engine::Service<NetUi>().Alert("请求失败");
+  Play("tap confirmBtn");
+  EXPECT_TRUE(GlobalConfig::IsPause);
+  EXPECT_EQ(Box(), "游戏进度无法保存，请检查设备存储");
+  engine::TheInput().Push(engine::WindowInput::FocusLost);
+  Play("tap confirmBtn");
+  EXPECT_EQ(run->GetState(), State::Paused);
+  EXPECT_TRUE(game->FindShown("PauseCanvas"));
+  Play("tap PopUp/Continue");
+  EXPECT_FALSE(GlobalConfig::IsPause);
 }
 
 TEST_F(GameInfoTest, ADoubleTapStartsOneRun) {

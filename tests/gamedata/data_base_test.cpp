@@ -1,5 +1,7 @@
 #include "gamedata/save/data_base.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "platform/system/system_entropy.h"
 #include "protocol/codecs/compress.h"
 #include "protocol/serializer/proto.h"
+#include "support/child_process.h"
 #include "support/damage.h"
 
 namespace DataBase {
@@ -366,6 +369,49 @@ TEST(SaveRecord, CopiesShareEntriesButNotAlwaysTheDayRecord) {
   Data::RoleData blank;
   source.CopyTo(&blank);
   EXPECT_EQ(blank.AdFlashTimeData, source.AdFlashTimeData);
+}
+
+// Some sandboxes refuse the kernel's random call. A game there still makes its key, and seals each save anew. Each
+// start is a process of its own, so that no random source has been set going before the filter.
+TEST(SandboxedSaveTest, AFirstStartAndAnInstallThatExistsBothSaveWhereTheRandomCallIsFiltered) {
+  using test::InChildProcess;
+  using test::RandomCall;
+  const test::TempFolder existing;
+  const test::TempFolder fresh;
+  const auto startAndSave = [](const std::filesystem::path& folder, std::int64_t goldFound, std::int64_t gold) {
+    const engine::Engine game(std::make_unique<engine::VirtualClock>());
+    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder, roleDataKey));
+    engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
+    EXPECT_EQ(GetRoleData().Gold, goldFound);
+    GetRoleData().Gold = gold;
+    Save();
+    EXPECT_EQ(SaveFailure(), std::nullopt);
+  };
+  const auto install = [&] { startAndSave(existing.Path(), 0, 5); };
+  const auto playOn = [&] {
+    std::byte unused[8];
+    EXPECT_EQ(platform::SystemEntropy::AskKernel(unused), -1);
+    EXPECT_EQ(errno, ENOSYS);
+    startAndSave(existing.Path(), 5, 6);
+    startAndSave(existing.Path(), 6, 7);
+  };
+  const auto firstStart = [&] {
+    startAndSave(fresh.Path(), 0, 8);
+    startAndSave(fresh.Path(), 8, 9);
+  };
+  const auto openBoth = [&] {
+    startAndSave(existing.Path(), 7, 7);
+    startAndSave(fresh.Path(), 9, 9);
+  };
+
+  ASSERT_TRUE(InChildProcess(RandomCall::Works, install));
+  const std::string key = existing.Read("settings.key");
+  EXPECT_TRUE(InChildProcess(RandomCall::Filtered, playOn));
+  EXPECT_TRUE(InChildProcess(RandomCall::Filtered, firstStart));
+  EXPECT_EQ(existing.Read("settings.key"), key);
+  EXPECT_EQ(fresh.Read("settings.key").size(), key.size());
+  // What was sealed there opens where the call works.
+  EXPECT_TRUE(InChildProcess(RandomCall::Works, openBoth));
 }
 
 }  // namespace

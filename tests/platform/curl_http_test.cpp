@@ -1,8 +1,11 @@
 #include "platform/net/curl_http.h"
 
 #include <cstdlib>
+#include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "support/http_server.h"
 #include "support/temp_folder.h"
@@ -12,6 +15,15 @@ namespace {
 
 using Method = engine::HttpRequest::Method;
 using testing::HasSubstr;
+
+// The bytes of this process's address space.
+rlim_t AddressSpaceBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  throw std::runtime_error("no VmSize in /proc/self/status");
+}
 
 class CurlHttpTest : public testing::Test {
  protected:
@@ -116,6 +128,38 @@ TEST_F(CurlHttpTest, AnAnswerPastItsLimitIsCutOff) {
     EXPECT_LE(cut->ReceivedBytes(), kLimit);
     EXPECT_EQ(Fetch({.url = url, .mostBytes = std::ssize(large)})->Body().size(), large.size());
   }
+}
+
+// No fetch goes without a limit, even where its caller names none: not from a server, nor from a file.
+TEST_F(CurlHttpTest, AnEndlessAnswerIsCutOffAtTheLimitThatEveryRequestHas) {
+  server.Serve("/endless", {.body = std::string(64 * 1024, 'x'), .isEndless = true});
+  for (const std::string& url : {server.Url("/endless"), engine::FileUrl("/dev/zero")}) {
+    SCOPED_TRACE(url);
+    for (const std::int64_t limit : {std::int64_t{1} << 20, engine::HttpRequest().mostBytes}) {
+      const auto cut = Fetch({.url = url, .mostBytes = limit});
+      EXPECT_THAT(cut->Error(), HasSubstr(fmt::format("more than {} bytes", limit)));
+      EXPECT_LE(cut->ReceivedBytes(), limit);
+    }
+  }
+}
+
+// What cannot be held fails its transfer, and not the program. In a process of its own, whose address space is cut
+// down to a little more than it has.
+TEST_F(CurlHttpTest, RunningOutOfMemoryFailsTheTransferAlone) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
+#endif
+  constexpr rlim_t kHeadroomBytes = rlim_t{512} << 20;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  server.Serve("/endless", {.body = std::string(1 << 20, 'x'), .isEndless = true});
+  const auto fetchBeyondMemory = [&] {
+    const rlimit limit{.rlim_cur = AddressSpaceBytes() + kHeadroomBytes, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const auto transfer = Fetch({.url = server.Url("/endless"), .mostBytes = std::int64_t{1} << 40});
+    fmt::print(stderr, "{}\n", transfer->Error());
+    std::exit(transfer->HasFailed() ? 0 : 1);
+  };
+  EXPECT_EXIT(fetchBeyondMemory(), testing::ExitedWithCode(0), "memory");
 }
 
 TEST_F(CurlHttpTest, ShowsProgressWithoutWaitingAndDiesWithItsHandle) {

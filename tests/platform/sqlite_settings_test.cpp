@@ -1,5 +1,6 @@
 #include "platform/storage/sqlite_settings.h"
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -321,6 +322,27 @@ TEST_F(SqliteSettingsTest, AFailedWriteLeavesTheOldValue) {
   }
   EXPECT_EQ(settings->Protected().GetText("gold"), "7");
   EXPECT_NO_THROW(settings->Protected().SetText("gold", "9"));
+}
+
+TEST_F(SqliteSettingsTest, WithNoRandomSourceAtAllAKeyOrASealFailsClearlyAndChangesNothing) {
+  settings->Protected().SetText("gold", "7");
+  settings.reset();
+  const SystemEntropy none(
+      [](std::span<std::byte>) -> ssize_t {
+        errno = ENOSYS;
+        return -1;
+      },
+      folder.Path() / "no device");
+  settings.emplace(folder.Path(), kSave, none);
+  EXPECT_THAT([&] { settings->Protected().SetText("gold", "8"); },
+              ThrowsMessage<engine::SettingsError>(HasSubstr("no random bytes")));
+  EXPECT_EQ(settings->Protected().GetText("gold"), "7");
+
+  const test::TempFolder firstStart;
+  EXPECT_THAT([&] { SqliteSettings first(firstStart.Path(), kSave, none); },
+              ThrowsMessage<engine::SettingsError>(testing::StrEq("no random bytes for a key")));
+  EXPECT_FALSE(exists(firstStart.Path() / "settings.key"));
+  EXPECT_EQ(log.Count("no random numbers"), 2);
 }
 
 TEST_F(SqliteSettingsTest, RefusesASecondGameAndAFolderThatCannotBeMade) {

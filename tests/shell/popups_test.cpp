@@ -182,4 +182,30 @@ TEST_F(PopupsTest, ALateEndMaskLeavesTheWindowsNextPopupAlone) {
   EXPECT_EQ(Box(), "重要");
 }
 
+// What goes on by itself beneath the windows, such as a run, is told when the first covers the screen and when the last
+// has gone, however each ends.
+TEST_F(PopupsTest, TellsWhenTheFirstWindowCoversTheScreenAndWhenTheLastHasGone) {
+  std::string told;
+  Tips().onCovering.Connect(Forever(), [&told](bool isCovering) { told += isCovering ? '+' : '-'; });
+  const auto seen = [&told] { return told + (Tips().IsCovering() ? " covered" : " clear"); };
+
+  Tips().Mask(1.5f);
+  EXPECT_EQ(seen(), "+ covered");
+  game->Wait(1.1);
+  EXPECT_EQ(seen(), "+- clear");
+
+  const TipsNode::Handle loading = Tips().Loading("请稍候", 5);
+  ExtentOfTips::Alert("重要");
+  Play("tap confirmBtn");
+  EXPECT_EQ(seen(), "+-+ covered");
+  loading.EndMask();
+  EXPECT_EQ(seen(), "+-+- clear");
+
+  ExtentOfTips::Alert(Forever(), "甲", [] { ExtentOfTips::Alert("乙"); });
+  Play("tap confirmBtn");
+  EXPECT_EQ(seen(), "+-+-+-+ covered");
+  Play("tap confirmBtn");
+  EXPECT_EQ(seen(), "+-+-+-+- clear");
+}
+
 }  // namespace

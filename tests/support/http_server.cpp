@@ -43,6 +43,12 @@ void HttpServer::AddRoutes(httplib::Server& server) {
     const Answer answer =
         Take({request.method, request.path, request.body, {request.params.begin(), request.params.end()}});
     response.status = answer.status;
+    if (answer.isEndless) {
+      return response.set_chunked_content_provider("application/octet-stream",
+                                                   [answer](std::size_t, httplib::DataSink& sink) {
+                                                     return sink.write(answer.body.data(), answer.body.size());
+                                                   });
+    }
     if (answer.dripBytes) {
       return response.set_content_provider(
           answer.body.size(), "application/octet-stream",

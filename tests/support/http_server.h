@@ -29,6 +29,7 @@ class HttpServer {
     std::optional<std::size_t> stallAfter;  // Sends only so many bytes of the body, and the rest after Resume.
     std::optional<std::size_t> cutAfter;    // Sends only so many, and hangs up.
     std::optional<std::size_t> dripBytes;   // Sends so many at a time, each after a short pause.
+    bool isEndless = false;                 // Sends the body again and again, until the client hangs up.
   };
 
   // Runs on a thread of the server.

@@ -1,8 +1,12 @@
 #include "protocol/net/tcp_net.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -57,6 +61,16 @@ class TcpNetClientTest : public test::EngineTest {
 
   bool AwaitHeard(std::size_t count) {
     return AwaitThreads([&] { return heard.size() >= count; });
+  }
+
+  // Waits for the connection's thread with no frame, so that nothing that waits is handed on meanwhile.
+  static bool AwaitWithoutFrames(const std::function<bool()>& condition) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= giveUpAt) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
 
   void Reconnect() {
@@ -140,6 +154,77 @@ TEST_F(TcpNetTest, DispatchesThreeMessagesAFrameAndKeepsTheRestThroughAReconnect
 
   tcp->Reconnect(Forever(), [] { FAIL() << "it is connected already"; });
   RunFrames();
+}
+
+TEST_F(TcpNetTest, KeepsAsMuchAsMayWaitAndTakesOneMoreForALoss) {
+  constexpr std::size_t kBody = 1024 * 1024;
+  const struct {
+    const char* name;
+    Bytes frame;
+    std::size_t fitting;
+  } kCases[] = {
+      {"heartbeats", kHeartbeat, TcpNet::kMostWaitingMessages},
+      {"large bodies", TcpFrames::Build(kChat, Bytes(kBody, 'x')), TcpNet::kMostWaitingBytes / kBody},
+  };
+  tcp->needCode = false;
+  int messages = 0;
+  tcp->SetReceiveInvoke(Forever(), [&] { ++messages; });
+  for (int losses = 0; const auto& [name, frame, fitting] : kCases) {
+    SCOPED_TRACE(name);
+    Bytes all;
+    for (std::size_t i = 0; i < fitting; ++i) all.insert(all.end(), frame.begin(), frame.end());
+    server.Write(all);
+    ASSERT_TRUE(AwaitWithoutFrames([&] { return tcp->WaitingMessages() == fitting; }));
+    EXPECT_TRUE(tcp->IsConnected());
+
+    server.Write(frame);
+    ASSERT_TRUE(AwaitWithoutFrames([&] { return !tcp->IsConnected(); }));
+    EXPECT_EQ(tcp->WaitingMessages(), 0u);
+    RunFrames(3);
+    EXPECT_EQ(disconnects, ++losses);
+    EXPECT_EQ(messages, 0);
+    Reconnect();
+  }
+}
+
+TEST_F(TcpNetTest, AServerThatFloodsIsOneLossAndWhatWaitsIsLetGo) {
+  // Left alone, a flood of heartbeats filled gigabytes in seconds.
+  std::jthread flood([this] {
+    Bytes chunk;
+    for (int i = 0; i < 8192; ++i) chunk.insert(chunk.end(), kHeartbeat.begin(), kHeartbeat.end());
+    try {
+      for (int i = 0; i < 1000; ++i) server.Write(chunk);
+    } catch (const std::system_error&) {
+      // The client has closed.
+    }
+  });
+  std::size_t most = 0;
+  ASSERT_TRUE(AwaitThreads([&] {
+    most = std::max(most, tcp->WaitingMessages());
+    return disconnects == 1;
+  }));
+  flood.join();
+  EXPECT_LE(most, TcpNet::kMostWaitingMessages);
+  EXPECT_EQ(tcp->WaitingMessages(), 0u);
+  RunFrames(3);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(log.Count("may wait"), 1);
+
+  Reconnect();
+  server.Write(Chat("after"));
+  ASSERT_TRUE(AwaitHeard(1));
+  EXPECT_THAT(heard, ElementsAre("after"));
+}
+
+TEST_F(TcpNetTest, APeerThatStopsReadingIsOneLossOnceTooMuchIsUnsent) {
+  for (int i = 0; i < 128; ++i) tcp->SendDataToServer(Bytes(1024 * 1024));
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  RunFrames(3);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(log.Count("unread"), 1);
+  Reconnect();
+  tcp->SendDataToServer(Chat("next"));
+  EXPECT_EQ(server.Read(16), Chat("next"));
 }
 
 TEST_F(TcpNetClientTest, TakesNothingSentWhileConnectingForALoss) {

@@ -127,6 +127,7 @@ CrowdReport MeasureCrowd(Setup setup, const CrowdPlan& plan) {
   report.kills = run.Kills() - killsBefore;
   report.peakMb = PeakMegabytes();
   if (!plan.shot.empty()) game.Shot(plan.shot);
+  game.Stop();
   return report;
 }
 

@@ -77,8 +77,12 @@ void HeadlessGame::RunFrame() {
   engine::Service<engine::HttpClient>().WaitForRequests();
   _clock->Advance(kFrameSeconds);
   _engine->RunFrame();
-  if (!engine::App().quitRequested) return;
+  if (engine::App().quitRequested) Stop();
+}
 
+void HeadlessGame::Stop() {
+  if (HasQuit()) return;
+  _engine->Stop();  // The game saves as it quits, and tells when that fails.
   const std::string failure = engine::App().failure;
   _engine.reset();
   if (!failure.empty()) throw Failure(failure);

@@ -79,6 +79,9 @@ class HeadlessGame {
   void Quit();
   bool HasQuit() const { return !_engine; }
 
+  // Quits at once, as the program does at its end. A last save that fails throws Failure, as with Quit.
+  void Stop();
+
  private:
   void RequireRunning() const;
   void AwaitSettled(engine::Vec2 position);

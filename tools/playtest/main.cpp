@@ -40,6 +40,7 @@ void PlayScript(const playtest::Setup& setup, const std::string& path) {
   if (path != "-" && !file) throw playtest::Failure("cannot read " + path);
   playtest::HeadlessGame game(setup);
   playtest::RunScript(game, path == "-" ? std::cin : file, std::cout);
+  game.Stop();
 }
 
 void AddCrowdVerb(CLI::App& line, const playtest::Setup& setup, playtest::CrowdPlan& plan) {
@@ -71,6 +72,7 @@ void PlayWithBot(playtest::Setup setup, const playtest::RunPlan& plan, const std
     playtest::HeadlessGame game(std::move(setup));
     playtest::EnterMenu(game);
     report = playtest::PlayRun(game, shotFolder);
+    game.Stop();
   }
   std::cout << playtest::ToJson(report, faults.Count()) << '\n';
 }

@@ -90,6 +90,12 @@ class TimedWindow {
     }
   }
 
+  // Quits as the program does at its end, which saves.
+  void Stop() {
+    _game.Stop();
+    if (!engine::App().failure.empty()) throw Failure(engine::App().failure);
+  }
+
   WindowStretch Play(double seconds) {
     const double start = Now();
     const double gameBefore = GameCpuSeconds();
@@ -155,6 +161,7 @@ WindowReport MeasureWindow(Setup setup, double seconds) {
   window.Tap("StartGame/StartBtn");
   report.run = window.Play(seconds);
   window.Until("PlayerCanvas");  // Or the figures are not those of a run.
+  window.Stop();
   return report;
 }
 

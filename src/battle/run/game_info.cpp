@@ -21,6 +21,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/extend.h"
 #include "gamedata/save/data_base.h"
+#include "shell/ui/tips_manager.h"
 #include "shell/ui/ui_manager.h"
 
 std::string GameInfo::GetPropName(std::string_view childName) { return std::string(PropPanel::NameOf(childName)); }
@@ -41,6 +42,7 @@ void GameInfo::InitGame(PlayerInfo& playerInfo, EnemySpawn& enemySpawn) {
   UpdateExpAndLevel(0);
   _schedule->Init(level, enemySpawn);
   _hud->InitSuperSkill(level, playerInfo);
+  _isHeld = TipsManager::GetInstance().IsCovering();
   Enter(State::Running);
 }
 
@@ -102,35 +104,51 @@ void GameInfo::OnCreate() {
   _pausePopup = node.Get<PausePopup>("PauseCanvas");
   _result = node.Get<ResultScreen>("OverCountCanvas");
 
-  _hud->onPause.Connect(this, [this] { PauseGame(!GlobalConfig::IsPause); });
+  _hud->onPause.Connect(this, [this] { PauseGame(_state == State::Running); });
   _choice->onPick.Connect(this, [this](const UpgradeOption& option) { OnClickUploadSelect(option); });
   _pausePopup->onContinue.Connect(this, [this] { PauseGame(false); });
   _pausePopup->onRestart.Connect(this, [this] { CloseLevel(); });
   _pausePopup->onQuit.Connect(this, [this] { QuitGame(); });
   _result->onRevive.Connect(this, [this] { Revive(); });
   _result->onClose.Connect(this, [this] { CloseLevel(); });
+  TipsManager::GetInstance().onCovering.Connect(this, [this](bool isCovering) { Hold(isCovering); });
 }
 
-// Tweens play on in the frozen state, so drops in flight land then.
 void GameInfo::Enter(State state) {
-  const auto stopsTweens = [](State other) { return other != State::Running && other != State::Frozen; };
-  const State before = std::exchange(_state, state);
-  GlobalConfig::IsPause = state != State::Running;
-  if (stopsTweens(state)) {
-    engine::TheTweens().PauseAll();
-  } else if (stopsTweens(before)) {
-    engine::TheTweens().PlayAll();
-    _playerInfo->StopInjuredAnim();
-  }
+  const bool wasStill = StandsStill();
+  _state = state;
+  StandOrGo(wasStill);
 
   const bool showsPanels = state == State::Choosing || state == State::Result;
-  _hud->ShowPaused(stopsTweens(state));
   _hud->ShowWaiting(state == State::Frozen);
   _pausePopup->Show(state == State::Paused);
   _choice->Show(state == State::Choosing);
   _result->Show(state == State::Result);
   _attributes->Show(showsPanels);
   _props->Show(showsPanels);
+}
+
+// The state's own panels stay as they are beneath the window.
+void GameInfo::Hold(bool isHeld) {
+  if (_state == State::Closed || !_playerInfo) return;
+  const bool wasStill = StandsStill();
+  _isHeld = isHeld;
+  StandOrGo(wasStill);
+}
+
+// Tweens play on in the frozen state, so drops in flight land then; a held run stands as still as a paused one.
+bool GameInfo::StandsStill() const { return _isHeld || (_state != State::Running && _state != State::Frozen); }
+
+// Stops the battle, or lets it go on when it was still until now.
+void GameInfo::StandOrGo(bool wasStill) {
+  GlobalConfig::IsPause = _state != State::Running || _isHeld;
+  if (StandsStill()) {
+    engine::TheTweens().PauseAll();
+  } else if (wasStill) {
+    engine::TheTweens().PlayAll();
+    _playerInfo->StopInjuredAnim();
+  }
+  _hud->ShowPaused(StandsStill());
 }
 
 void GameInfo::PauseGame(bool isPause) {

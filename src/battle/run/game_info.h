@@ -26,7 +26,9 @@ struct UpgradeOption;
 //   frozen    the stick, a dash -> running
 //   result    a revive -> frozen;  its button -> closed
 //
-// In every state but the first, GlobalConfig::IsPause holds the battle still.
+// In every state but the first, GlobalConfig::IsPause holds the battle still. So it does in any state while a popup
+// window stands over the screen, since that takes every tap: the run is held in its state, and goes on in it once the
+// last window has closed.
 class GameInfo final : public engine::Component {
  public:
   enum class State { Running, Paused, Choosing, Frozen, Result, Closed };
@@ -67,6 +69,9 @@ class GameInfo final : public engine::Component {
   void OnDestroy() override { CreditLoot(); }
 
   void Enter(State state);
+  void Hold(bool isHeld);
+  bool StandsStill() const;
+  void StandOrGo(bool wasStill);
   void PauseGame(bool isPause);
   void OnClickUploadSelect(const UpgradeOption& option);
   void Revive();
@@ -75,6 +80,7 @@ class GameInfo final : public engine::Component {
   void CreditLoot();
 
   State _state = State::Running;
+  bool _isHeld = false;  // Under a popup window.
   int _goldNumber = 0;
   int _diamondNumber = 0;
   bool _isLootCredited = false;

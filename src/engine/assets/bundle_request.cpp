@@ -39,6 +39,8 @@ void BundleRequest::OpenFetched(std::string_view file) {
     if (_wanted.hash) BundleCache::Store({_wanted.name, *_wanted.hash}, file);
   } catch (const BundleError& error) {
     _error = error.what();
+  } catch (const std::bad_alloc&) {
+    _error = fmt::format("no memory is left to open the bundle {} of {} bytes", _wanted.name, file.size());
   }
 }
 

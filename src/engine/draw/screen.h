@@ -3,14 +3,14 @@
 #include "engine/core/math.h"
 
 // The screen as the game sees it, measured in units so that no rule depends on how large the window is. Pages are laid
-// out for 1280 x 720. A landscape window is 720 units high and as wide as its shape makes it; one narrower than 5:4
-// is 900 units wide and as high as its shape makes it, since below that width the pages no longer fit. Screen points
-// are in these units, from the lower left corner.
+// out for 1280 x 720. A landscape window is 720 units high and as wide as its shape makes it; one narrower than 4:3
+// is 960 units wide and as high as its shape makes it, since the widest page and its frame need that much. Screen
+// points are in these units, from the lower left corner.
 namespace engine::Screen {
 
 inline constexpr int kDesignHeight = 720;
 inline constexpr int kDesignWidth = 1280;
-inline constexpr int kNarrowestWidth = 900;  // A 5:4 screen, the narrowest that every page fits at full height.
+inline constexpr int kNarrowestWidth = 960;  // A 4:3 screen, the narrowest that every page fits at full height.
 
 int Width();
 int Height();

@@ -18,9 +18,12 @@ struct WebForm {
 };
 
 // What to ask for, how long to wait, and how much to take. Each limit fails the request as a lost connection would. The
-// times are true seconds, whatever the engine's clock; 0 is no limit.
+// times are true seconds, whatever the engine's clock; a time of 0 is no limit.
 struct HttpRequest {
   enum class Method { Get, Head, Post };
+
+  // What a body may hold where the caller knows no better: eight times the largest bundle that the game ships.
+  static constexpr std::int64_t kMostBytes = std::int64_t{64} << 20;
 
   Method method = Method::Get;
   std::string url;           // "http://", "https://", or a FileUrl, to which nothing can be posted.
@@ -33,7 +36,7 @@ struct HttpRequest {
   float slowSeconds = 0;
   std::int64_t slowestBytesPerSecond = 0;
 
-  std::int64_t mostBytes = 0;  // Of the body.
+  std::int64_t mostBytes = kMostBytes;  // Of the body. No body is without a limit: 0 stands for the default.
 };
 
 // A request that was sent. Destroying it calls the request off. It changes only when its client is pumped.
@@ -41,7 +44,8 @@ class HttpTransfer {
  public:
   virtual ~HttpTransfer() = default;
 
-  // Done covers failure: a network error, a time-out, or a status of 400 and up. The error is empty otherwise.
+  // Done covers failure: a network error, a time-out, a body past its limit or past what memory holds, or a status of
+  // 400 and up. The error is empty otherwise.
   virtual bool IsDone() const = 0;
   virtual const std::string& Error() const = 0;
 

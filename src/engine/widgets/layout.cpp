@@ -144,4 +144,14 @@ void TextFitter::Expose(Fields& fields) {
   fields("height", height);
 }
 
+void CoverFitter::Apply() {
+  Node& node = GetNode();
+  const RectTransform* parent = node.Parent() ? node.Parent()->FindRect() : nullptr;
+  RectTransform& rect = node.GetRect();
+  const Vec2 size = rect.Size();
+  if (!parent || size.x <= 0 || size.y <= 0) return;
+  const Vec2 room = parent->Size();
+  Resize(rect, size * std::max(room.x / size.x, room.y / size.y));
+}
+
 }  // namespace engine

@@ -91,4 +91,11 @@ class TextFitter final : public Layout {
   void Expose(Fields& fields) override;
 };
 
+// Gives its node the smallest size of its own shape that covers the parent's rectangle, so that a backdrop leaves no
+// gap at any shape of the screen and is cut on the sides that it overhangs.
+class CoverFitter final : public Layout {
+ public:
+  void Apply() override;
+};
+
 }  // namespace engine

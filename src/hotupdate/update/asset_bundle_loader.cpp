@@ -43,15 +43,24 @@ Coroutine FetchBundle(std::string url, BundleRequest::Wanted wanted, BundleCallb
 }
 
 template <class Body>
-Coroutine FetchBody(std::string url, Callback<std::optional<Body>> callback) {
-  const auto transfer = engine::Service<engine::HttpClient>().Send(RequestFor(std::move(url)));
+Coroutine FetchBody(std::string url, std::int64_t mostBytes, Callback<std::optional<Body>> callback) {
+  HttpRequest request = RequestFor(std::move(url));
+  request.mostBytes = mostBytes;
+  const auto transfer = engine::Service<engine::HttpClient>().Send(request);
   while (!transfer->IsDone()) co_await engine::NextFrame();
   if (!callback) co_return;
   if (transfer->HasFailed()) {
     callback(transfer->Error(), std::nullopt);
-  } else {
-    callback(std::nullopt, Body(transfer->Body().begin(), transfer->Body().end()));
+    co_return;
   }
+  std::optional<Body> body;
+  try {
+    body.emplace(transfer->Body().begin(), transfer->Body().end());
+  } catch (const std::bad_alloc&) {
+    callback(fmt::format("no memory is left for a copy of {} bytes", transfer->ReceivedBytes()), std::nullopt);
+    co_return;
+  }
+  callback(std::nullopt, std::move(body));
 }
 
 }  // namespace
@@ -62,7 +71,8 @@ Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::
   auto& statistics = engine::Service<DownloadStatistics>();
   statistics.downloadSize = 0;
   HttpRequest source = RequestFor(Join(url, assetBundleName));
-  source.mostBytes = statistics.curDataSize;  // A longer file could not have the hash, however long it went on.
+  // A longer file could not have the hash, however long it went on.
+  if (statistics.curDataSize > 0) source.mostBytes = statistics.curDataSize;
   BundleRequest request(source, {assetBundleName, hash128, CRC});
   for (bool isDone = request.Poll(); !isDone;) {
     const double before = engine::RealSeconds();
@@ -94,12 +104,12 @@ Coroutine LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback) 
   if (callback) callback(transfer->Error(), transfer->HasFailed() ? -1 : transfer->ContentLength().value_or(0));
 }
 
-Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback) {
-  return FetchBody<std::string>(std::move(url), std::move(callback));
+Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback, std::int64_t mostBytes) {
+  return FetchBody<std::string>(std::move(url), mostBytes, std::move(callback));
 }
 
-Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback) {
-  return FetchBody<engine::Bytes>(std::move(url), std::move(callback));
+Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback, std::int64_t mostBytes) {
+  return FetchBody<engine::Bytes>(std::move(url), mostBytes, std::move(callback));
 }
 
 std::string Join(std::string_view folder, std::string_view name) {

@@ -9,6 +9,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/core/coroutine.h"
+#include "engine/ports/http.h"
 
 namespace ScriptBridge {
 
@@ -32,7 +33,8 @@ using BundleCallback = Callback<engine::Ref<engine::Bundle>>;
 
 // A bundle of a folder, through the cache. This form alone writes the statistics, and on success drops the bundle's
 // other versions from the cache. It takes no more than `curDataSize` bytes, unless that is 0. In every form a checksum
-// of 0 is not checked, and the signature always is.
+// of 0 is not checked, and the signature always is, and a bundle without a size of its own takes no more than
+// engine::HttpRequest::kMostBytes.
 engine::Coroutine LoadAssetBundle(std::string url, std::string assetBundleName, engine::Hash128 hash128,
                                   std::uint32_t CRC, BundleCallback callback);
 
@@ -50,8 +52,11 @@ engine::Coroutine LoadAssetBundleManifest(std::string url, BundleCallback callba
 // The length that the server announces: 0 when it announces none, and -1 on failure.
 engine::Coroutine LoadAssetBundleSize(std::string url, Callback<std::int64_t> callback);
 
-engine::Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback);
-engine::Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback);
+// A body past so many bytes fails as a lost connection does.
+engine::Coroutine LoadTextAsset(std::string url, Callback<std::optional<std::string>> callback,
+                                std::int64_t mostBytes = engine::HttpRequest::kMostBytes);
+engine::Coroutine LoadByteAsset(std::string url, Callback<std::optional<engine::Bytes>> callback,
+                                std::int64_t mostBytes = engine::HttpRequest::kMostBytes);
 
 // Joins a folder and a name with one slash.
 std::string Join(std::string_view folder, std::string_view name);

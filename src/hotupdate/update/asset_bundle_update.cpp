@@ -34,6 +34,16 @@ struct Outcome {
 };
 using BundleOutcome = Outcome<engine::Ref<engine::Bundle>>;
 
+// A loader's error text, such as an HTTP status, with what could not be had, so that the line alone tells it.
+std::string NamedFailure(std::string_view url, std::string_view error) { return fmt::format("{}: {}", url, error); }
+
+// What a server sent in a manifest's place, as much as tells what it is: such as the login page of a hotel's network.
+std::string Beginning(std::string_view text) {
+  constexpr std::size_t kShownBytes = 200;
+  return fmt::format("{} bytes: {:?}{}", text.size(), text.substr(0, kShownBytes),
+                     text.size() > kShownBytes ? "..." : "");
+}
+
 // One attempt at a bundle, which is registered if it opens.
 Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engine::Ref<engine::Bundle>)> onBundle,
                     BundleOutcome& outcome) {
@@ -41,7 +51,10 @@ Coroutine TryBundle(std::string folder, UpdateItem item, std::function<void(engi
   engine::Service<DownloadStatistics>().curDataSize = item.Size;
   Coroutine load = AssetBundleLoader::LoadAssetBundle(folder, item.Name, item.GetHash(), item.CRC, outcome.Receiver());
   co_await load;
-  if (!outcome.result) co_return;
+  if (!outcome.result) {
+    outcome.error = NamedFailure(AssetBundleLoader::Join(folder, item.Name), outcome.error);
+    co_return;
+  }
   HUResources::AddAssetBundle(outcome.result);
   if (onBundle) onBundle(outcome.result);
 }
@@ -162,12 +175,13 @@ Coroutine AssetBundleUpdate::LoadConfig(std::string url, ErrorCallback onExcepti
                                         UpdateManifest& result) {
   while (true) {
     Outcome<std::optional<std::string>> text;
-    Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver());
+    Coroutine fetch = AssetBundleLoader::LoadTextAsset(url, text.Receiver(), UpdateManifest::kMostBytes);
     co_await fetch;
+    if (!text.result) text.error = NamedFailure(url, text.error);
     if (text.result) {
       std::optional<UpdateManifest> manifest = UpdateManifest::Parse(*text.result);
       if (!manifest) {
-        engine::LogError(*text.result);
+        engine::LogError(Beginning(*text.result));
         text.error = fmt::format("{} is no update manifest", url);
       } else {
         text.error = refusal ? refusal(*manifest) : "";
@@ -189,7 +203,7 @@ Coroutine AssetBundleUpdate::LoadAssetBundleManifest(ErrorCallback onException, 
     co_await load;
     result = outcome.result;
     if (result) co_return;
-    Coroutine retry = AwaitRetry(outcome.error, onException);
+    Coroutine retry = AwaitRetry(NamedFailure(ShippedBundles(), outcome.error), onException);
     co_await retry;
   }
 }

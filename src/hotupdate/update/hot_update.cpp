@@ -19,6 +19,9 @@ constexpr int kGameScene = 1;
 constexpr std::int64_t kKilobyte = 1024;
 constexpr std::int64_t kMegabyte = 1024 * kKilobyte;
 
+// The built-in server serves the shipped folder itself, so what it lacks the install has lost, and no network helps.
+constexpr std::string_view kDamagedInstall = "游戏文件已损坏。\n请重新安装游戏。";
+
 }  // namespace
 
 std::string HotUpdate::Convert(std::int64_t speed) {
@@ -43,7 +46,10 @@ void HotUpdate::OnStart() {
     _tryContinue = true;
     _dialog->SetActive(false);
   });
-  _dialog->Get<engine::Button>("btnCancel").onClick.Connect(this, [] { engine::App().Quit(); });
+  _dialog->Get<engine::Button>("btnCancel").onClick.Connect(this, [this] { FailForGood(); });
+  if (engine::Service<BuildSettings>().isDownloadServerBuiltIn) {
+    _dialog->Get<engine::Text>("Message").SetText(std::string(kDamagedInstall));
+  }
 
   _assetBundleUpdate.emplace(fmt::format("{}{}", engine::Service<BuildSettings>().downloadServer, kDownloadPath),
                              engine::FileUrl(engine::TheDevice().application.shippedFolder));
@@ -72,6 +78,10 @@ engine::Coroutine HotUpdate::Run() {
   }
 }
 
+void HotUpdate::OnQuit() {
+  if (_dialog && _dialog->IsActive()) FailForGood();
+}
+
 void HotUpdate::ShowProgress(const LoadingItem& progress) {
   const float share = static_cast<float>(progress.Index + 1) / static_cast<float>(progress.Length);
   _progressImage->fillAmount = share;
@@ -80,9 +90,17 @@ void HotUpdate::ShowProgress(const LoadingItem& progress) {
 
 void HotUpdate::AskToRetry(const std::string& error) {
   engine::LogInfo(error);
+  _lastError = error;
   _tryContinue = false;
   _dialog->SetActive(true);
   _assetBundleUpdate->TryContinue = [this] { return _tryContinue; };
+}
+
+void HotUpdate::FailForGood() {
+  if (!engine::App().failure.empty()) return;
+  engine::App().Fail(engine::Service<BuildSettings>().isDownloadServerBuiltIn
+                         ? fmt::format("the game's files are damaged, and it must be installed again: {}", _lastError)
+                         : fmt::format("the update failed: {}", _lastError));
 }
 
 }  // namespace ScriptBridge

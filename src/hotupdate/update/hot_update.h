@@ -12,7 +12,7 @@
 namespace ScriptBridge {
 
 // The update screen. It runs the update, shows its progress and its speed, asks the player whether to try a failed step
-// again, and loads the game scene when every bundle is open.
+// again, and loads the game scene when every bundle is open. A player who leaves instead ends a start that failed.
 class HotUpdate final : public engine::Component {
  public:
   // The speed line for so many bytes a second, with the sizes of the current download.
@@ -21,16 +21,20 @@ class HotUpdate final : public engine::Component {
  private:
   void OnStart() override;
   void Update(float seconds) override;
+  void OnQuit() override;
 
   engine::Coroutine Run();
   void ShowProgress(const LoadingItem& progress);
   void AskToRetry(const std::string& error);
+  // Leaving the game while a step has failed is a failed start, which the program reports.
+  void FailForGood();
 
   engine::Ref<engine::Image> _progressImage;
   engine::Ref<engine::Text> _progressText;
   engine::Ref<engine::Text> _speedText;
   engine::Ref<engine::Node> _dialog;
   bool _tryContinue = false;  // False while the dialog is open.
+  std::string _lastError;     // Of the step that opened the dialog.
   std::optional<AssetBundleUpdate> _assetBundleUpdate;
 };
 

@@ -177,9 +177,12 @@ Coroutine ScriptLoader::Boot() {
 Coroutine ScriptLoader::Load() {
   std::optional<UpdateManifest> local;
   const std::string path = Join(engine::TheDevice().application.shippedFolder, UpdateManifest::kFileName);
-  Coroutine fetch = AssetBundleLoader::LoadTextAsset(engine::FileUrl(path), [&](const auto&, const auto& text) {
-    if (text) local = UpdateManifest::Parse(*text);
-  });
+  Coroutine fetch = AssetBundleLoader::LoadTextAsset(
+      engine::FileUrl(path),
+      [&](const auto&, const auto& text) {
+        if (text) local = UpdateManifest::Parse(*text);
+      },
+      UpdateManifest::kMostBytes);
   co_await fetch;
   if (!local) {
     engine::LogError("localManifest is null");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets/bundle_cache.h"
+#include "engine/assets/bundle_listing.h"
 #include "engine/core/ordered_map.h"
 
 namespace ScriptBridge {
@@ -24,12 +25,15 @@ struct UpdateItem {
 // A numbered set of bundles. The shipped data, the download server and the stored settings each hold one, as JSON.
 // The packer signs it with the key of the bundles, under the file's name, since the download server is not trusted.
 struct UpdateManifest {
-  static constexpr std::string_view kFileName = "UpdateManifest.txt";
+  static constexpr std::string_view kFileName = engine::kListingFileName;
+  // What a fetched manifest may hold: some five hundred times the shipped one, which lists a dozen bundles in 2 KB.
+  static constexpr std::int64_t kMostBytes = std::int64_t{1} << 20;
 
   // Nothing for a text that is no manifest. Names and hashes become paths, so one that is not plain spoils the whole.
   // The signature is taken as it stands: IsSigned tells whether it holds.
   static std::optional<UpdateManifest> Parse(std::string_view json);
-  // The version and the items, compact and in their order: what the signature is of.
+  // The version and the items, compact and in their order: what the signature is of, as engine::SignedListing writes
+  // it.
   std::string ToJson() const;
   // The same with the signature, as the manifest is stored. Older games read it as they read the other.
   std::string ToSignedJson() const;

@@ -192,4 +192,14 @@ void WindowDisplay::State::AddInPieces(const engine::Quad& quad, const PixelGrid
   }
 }
 
+void ShowFailure(const std::string& text) {
+  // Where no display is named there is nothing to show a box on, and SDL would still start helper programs.
+  const auto isNamed = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  };
+  if (!isNamed("DISPLAY") && !isNamed("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/draw/display.h"
 
@@ -23,5 +24,9 @@ class WindowDisplay final : public engine::Display {
 
   std::unique_ptr<State> _state;
 };
+
+// Tells a player who has no terminal what keeps the game from going on: in a box with the window's title, which this
+// waits for the player to close. Where no display is named, it shows nothing.
+void ShowFailure(const std::string& text);
 
 }  // namespace platform

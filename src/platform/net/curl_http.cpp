@@ -79,6 +79,7 @@ class CurlTransfer final : public engine::HttpTransfer {
   std::int64_t _movedBytesBefore = 0;
 
   bool _isTooLarge = false;
+  bool _isOutOfMemory = false;
   bool _done = false;
   std::string _error;
   std::string _body;
@@ -149,7 +150,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::H
       _stallSeconds(request.stallSeconds),
       _slowSeconds(request.slowSeconds),
       _slowestBytesPerSecond(request.slowestBytesPerSecond),
-      _mostBytes(request.mostBytes),
+      _mostBytes(request.mostBytes > 0 ? request.mostBytes : engine::HttpRequest::kMostBytes),
       _lastMovedAt(_session->Now()),
       _stretchBegan(_lastMovedAt) {
   Set(CURLOPT_URL, request.url.c_str());
@@ -170,7 +171,11 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> session, const engine::H
   Set(CURLOPT_WRITEFUNCTION, &OnBody);
   Set(CURLOPT_WRITEDATA, this);
 
-  if (request.method == engine::HttpRequest::Method::Head) Set(CURLOPT_NOBODY, 1L);
+  if (request.method == engine::HttpRequest::Method::Head) {
+    Set(CURLOPT_NOBODY, 1L);
+  } else {
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_mostBytes));  // Refuses at once a body announced as longer.
+  }
   if (request.method == engine::HttpRequest::Method::Post) Set(CURLOPT_COPYPOSTFIELDS, Encoded(request.form).c_str());
   if (!_session->Add(*this)) End("the request could not be started");
 }
@@ -189,8 +194,12 @@ void CurlTransfer::Complete(CURLcode result) {
   curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
   if (status >= kFirstErrorStatus) {
     End(fmt::format("HTTP error {}", status));
-  } else if (_isTooLarge) {
+  } else if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     End(fmt::format("Request cut off: the answer holds more than {} bytes", _mostBytes));
+  } else if (_isOutOfMemory) {
+    const std::size_t held = _body.size();
+    std::string().swap(_body);  // Gives the memory back at once.
+    End(fmt::format("Request cut off: no memory is left for more than {} bytes", held));
   } else if (result != CURLE_OK) {
     End(_errorDetail[0] ? _errorDetail : curl_easy_strerror(result));
   } else {
@@ -220,7 +229,8 @@ std::size_t CurlTransfer::OnHeader(char*, std::size_t size, std::size_t count, v
   return size * count;
 }
 
-// Past the limit, the transfer ends as though the connection were lost; libcurl takes a short count for that.
+// Past the limit, or past what memory holds, the transfer ends as though the connection were lost; libcurl takes a
+// short count for that.
 std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) noexcept {
   auto& transfer = *static_cast<CurlTransfer*>(self);
   const std::size_t bytes = size * count;
@@ -230,7 +240,12 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
     transfer._isTooLarge = true;
     return 0;
   }
-  transfer._body.append(data, bytes);
+  try {
+    transfer._body.append(data, bytes);
+  } catch (const std::bad_alloc&) {
+    transfer._isOutOfMemory = true;
+    return 0;
+  }
   return bytes;
 }
 

@@ -98,6 +98,7 @@ LoopbackServices::LoopbackServices(BuildSettings& settings, const engine::Clock&
   };
   serve(settings.gameServer, [&](httplib::Server& server) { AddGameRoutes(server, clock); });
   serve(settings.logServer, AddLogRoute);
+  settings.isDownloadServerBuiltIn = settings.downloadServer.empty();
   serve(settings.downloadServer, [&](httplib::Server& server) { AddDownloadRoute(server, application); });
 }
 

@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <openssl/rand.h>
 #include <sys/file.h>
 
 #include "engine/core/log.h"
@@ -39,7 +38,7 @@ FileDescriptor Lock(const fs::path& path) {
 
 DataFolder::DataFolder(fs::path path) : _path(std::move(path)), _lock(Lock(_path)) {}
 
-engine::Bytes DataFolder::Secret(std::string_view name, std::size_t size) const {
+engine::Bytes DataFolder::Secret(std::string_view name, std::size_t size, const SystemEntropy& random) const {
   const fs::path path = File(name);
   engine::Bytes secret(size + 1);  // One more shows a file that is too long.
   if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC)); file) {
@@ -52,7 +51,12 @@ engine::Bytes DataFolder::Secret(std::string_view name, std::size_t size) const 
     Fail("read", path);
   }
   secret.resize(size);
-  if (RAND_bytes(secret.data(), static_cast<int>(size)) != 1) throw engine::SettingsError("no random bytes for a key");
+  try {
+    random.Fill(std::as_writable_bytes(std::span(secret)));
+  } catch (const engine::EntropyError& error) {
+    engine::LogError(error.what());
+    throw engine::SettingsError("no random bytes for a key");
+  }
   WritePrivately(name, secret);
   return secret;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/bytes.h"
 #include "platform/storage/file_descriptor.h"
+#include "platform/system/system_entropy.h"
 
 namespace platform {
 
@@ -16,8 +17,8 @@ class DataFolder {
 
   std::filesystem::path File(std::string_view name) const { return _path / name; }
 
-  // The random bytes in a file that only its owner can read, which is made on first use.
-  engine::Bytes Secret(std::string_view name, std::size_t size) const;
+  // The random bytes in a file that only its owner can read, which is made from `random` on first use.
+  engine::Bytes Secret(std::string_view name, std::size_t size, const SystemEntropy& random) const;
 
   // Gives a damaged file a name that is not in use, and says so in the log.
   void SetAside(std::string_view name) const;

@@ -171,12 +171,12 @@ Database OpenDatabase(const DataFolder& folder, std::string_view essentialKey) {
 
 }  // namespace
 
-SqliteSettings::SqliteSettings(std::filesystem::path folder, std::string_view essentialKey)
+SqliteSettings::SqliteSettings(std::filesystem::path folder, std::string_view essentialKey, SystemEntropy random)
     : _folder(std::move(folder)),
       _database(OpenDatabase(_folder, essentialKey)),
       _plain(std::make_unique<TableStore>(_database, kPlainTable)),
-      _protected(std::make_unique<SealedStore>(_database, kProtectedTable,
-                                               ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes)))),
+      _protected(std::make_unique<SealedStore>(
+          _database, kProtectedTable, ValueCipher(_folder.Secret(kKeyFile, ValueCipher::kKeyBytes, random), random))),
       _wasSetAside(_plain->HasKey(kUntoldKey)) {}
 
 bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }

@@ -6,6 +6,7 @@
 #include "engine/ports/settings_store.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/database.h"
+#include "platform/system/system_entropy.h"
 
 namespace platform {
 
@@ -16,7 +17,8 @@ namespace platform {
 // other is. A folder that cannot be used, or that another game holds, throws engine::SettingsError.
 class SqliteSettings final : public engine::Settings {
  public:
-  SqliteSettings(std::filesystem::path folder, std::string_view essentialKey);
+  // The key and each seal's nonce come from `random`.
+  SqliteSettings(std::filesystem::path folder, std::string_view essentialKey, SystemEntropy random = SystemEntropy());
 
   engine::SettingsStore& Plain() override { return *_plain; }
   engine::SettingsStore& Protected() override { return *_protected; }

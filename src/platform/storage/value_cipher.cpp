@@ -3,8 +3,8 @@
 #include <memory>
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
+#include "engine/core/log.h"
 #include "engine/core/owned.h"
 #include "engine/ports/settings_store.h"
 
@@ -50,7 +50,12 @@ std::string ValueCipher::Seal(std::string_view name, std::string_view text) cons
   std::string nonce(kNonceBytes, '\0');
   std::string body(text);
   std::string tag(kTagBytes, '\0');
-  Require(RAND_bytes(Data(nonce), kNonceBytes) == 1);
+  try {
+    _random.Fill(std::as_writable_bytes(std::span(nonce)));
+  } catch (const engine::EntropyError& error) {
+    engine::LogError(error.what());
+    throw engine::SettingsError("no random bytes to seal a setting");
+  }
   const Context context = Transform(Direction::Seal, _key, nonce, name, body);
   Require(Finish(context) && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, kTagBytes, tag.data()) == 1);
   return nonce + body + tag;

@@ -36,20 +36,24 @@ std::optional<std::string> ReadDevice(const std::filesystem::path& file, std::sp
 
 ssize_t SystemEntropy::AskKernel(std::span<std::byte> into) { return getrandom(into.data(), into.size(), 0); }
 
-// Eight bytes are never cut short once the kernel's pool is ready; until it is, the call waits. An old kernel lacks the
-// call, and some sandboxes filter it out, and there the device file serves.
 std::uint64_t SystemEntropy::Bits() {
   std::uint64_t bits = 0;
-  const std::span<std::byte> into = std::as_writable_bytes(std::span(&bits, 1));
+  Fill(std::as_writable_bytes(std::span(&bits, 1)));
+  return bits;
+}
+
+// Up to 256 bytes are never cut short once the kernel's pool is ready; until it is, the call waits. An old kernel lacks
+// the call, and some sandboxes filter it out, and there the device file serves.
+void SystemEntropy::Fill(std::span<std::byte> into) const {
   ssize_t read = 0;
   do {
     read = _systemCall(into);
   } while (read < 0 && errno == EINTR);
-  if (read == sizeof bits) return bits;
+  if (read == std::ssize(into)) return;
 
   const std::string callFailure = read < 0 ? std::strerror(errno) : "it gave too few bytes";
   const std::optional<std::string> deviceFailure = ReadDevice(_deviceFile, into);
-  if (!deviceFailure) return bits;
+  if (!deviceFailure) return;
   throw engine::EntropyError(fmt::format("the system gives no random numbers: getrandom fails ({}), and {} too ({})",
                                          callFailure, _deviceFile.string(), *deviceFailure));
 }

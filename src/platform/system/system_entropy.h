@@ -12,7 +12,8 @@
 
 namespace platform {
 
-// The kernel's random numbers. Both ways of reading them can be given, so that a test can take either away.
+// The kernel's random numbers, for ids and for keys. Both ways of reading them can be given, so that a test can take
+// either away.
 class SystemEntropy final : public engine::Entropy {
  public:
   // Fills the bytes as getrandom does: gives the count filled, or -1 with errno set.
@@ -24,6 +25,9 @@ class SystemEntropy final : public engine::Entropy {
       : _systemCall(std::move(systemCall)), _deviceFile(std::move(deviceFile)) {}
 
   std::uint64_t Bits() override;
+
+  // Fills the bytes, or throws engine::EntropyError. Any thread.
+  void Fill(std::span<std::byte> into) const;
 
  private:
   SystemCall _systemCall;

@@ -29,6 +29,10 @@ constexpr double kHeartbeatCheckSeconds = 1;
 // reconnect dialog waits between attempts.
 constexpr double kConnectSeconds = 5;
 
+// What a peer that stops reading may leave unsent before it counts as lost: a live one takes what the game sends as
+// it comes, and the socket itself holds megabytes more.
+constexpr std::size_t kMostUnsentBytes = 64 * 1024 * 1024;
+
 // The checks go by the game's clock, which cannot be waited on; this is how often it is read.
 constexpr std::chrono::milliseconds kClockPollGap{50};
 
@@ -70,6 +74,10 @@ class AsioConnection final : public TcpConnection {
     }
     asio::post(_io, [this, frame = std::move(frame)] {
       if (_state == State::Down) return;  // The failure is known already.
+      if (_outbox.size() + frame.size() > kMostUnsentBytes) {
+        engine::LogError(fmt::format("the message server has left {} bytes unread; it is given up", _outbox.size()));
+        return Fail();
+      }
       const bool wasIdle = _outbox.empty();
       _outbox.insert(_outbox.end(), frame.begin(), frame.end());
       if (wasIdle && _state == State::Up) Flush();
@@ -143,7 +151,7 @@ class AsioConnection final : public TcpConnection {
   void Fail() {
     std::error_code ignored;
     _socket.close(ignored);
-    _outbox.clear();
+    engine::Bytes().swap(_outbox);
     _state = State::Down;
     _failed = true;
   }

@@ -31,7 +31,7 @@ class TcpConnection {
   virtual bool TakeError() = 0;
 
   // Frames go out whole and in order. Those sent while connecting wait for the connection; sending once it has failed
-  // or closed is a failure.
+  // or closed is a failure, and so is sending more than 64 MiB that the peer has not read.
   virtual void Send(engine::Bytes frame) = 0;
   void SendHeartbeat() { Send({TcpFrames::heartBeatBytes.begin(), TcpFrames::heartBeatBytes.end()}); }
 };

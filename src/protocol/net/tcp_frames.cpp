@@ -34,7 +34,10 @@ bool Parser::Parse(std::size_t received, const OnFrame& onFrame) {
     const std::size_t frameBytes = TCPDataLen + static_cast<std::size_t>(length);
     if (frameBytes < kHeaderBytes || frameBytes > kLargestFrameBytes) return false;
     if (frameBytes > rest.size()) break;
-    onFrame(UtilsExtend::BytesToIntBigEnd(rest.subspan(TCPDataLen)), rest.first(frameBytes).subspan(kHeaderBytes));
+    if (!onFrame(UtilsExtend::BytesToIntBigEnd(rest.subspan(TCPDataLen)),
+                 rest.first(frameBytes).subspan(kHeaderBytes))) {
+      return false;
+    }
     rest = rest.subspan(frameBytes);
   }
   if (rest.data() != _buffer.get()) std::memmove(_buffer.get(), rest.data(), rest.size());

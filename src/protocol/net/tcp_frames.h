@@ -27,15 +27,16 @@ engine::Bytes Build(std::int32_t msgId, engine::ByteView body);
 // Cuts a stream into frames, in place: receive into Room, then tell Parse how much has come.
 class Parser {
  public:
-  // The body is good during the call only.
-  using OnFrame = std::function<void(std::int32_t msgId, engine::ByteView body)>;
+  // The body is good during the call only. False breaks the stream off, as a broken frame does.
+  using OnFrame = std::function<bool(std::int32_t msgId, engine::ByteView body)>;
 
   std::span<std::uint8_t> Room() const { return {_buffer.get() + _filled, kLargestFrameBytes - _filled}; }
 
   // Forgets what is left of the last stream, for the next.
   void Clear() { _filled = 0; }
 
-  // False when the stream is broken: a length is too short for an id, or too long for the buffer.
+  // False when the stream is broken: a length is too short for an id, or too long for the buffer, or a frame was
+  // refused.
   bool Parse(std::size_t received, const OnFrame& onFrame);
 
  private:

@@ -116,12 +116,28 @@ void TcpNet::Connect(engine::Callback<> connected) {
   _lastComponent->ListenDisConnected(_disEvent);
 }
 
-// On the connection's thread.
-void TcpNet::Enqueue(std::int32_t msgId, engine::ByteView body) {
+// On the connection's thread. False gives the connection up.
+bool TcpNet::Enqueue(std::int32_t msgId, engine::ByteView body) {
   Body data = needCode && !body.empty() ? DecryptFromBytes(body, engine::AsBytes(_key), engine::AsBytes(_iv))
                                         : engine::Bytes(body.begin(), body.end());
+  const std::size_t bytes = data ? data->size() : 0;
+  std::deque<ReceiveData> letGo;  // Freed once the lock is.
   const std::lock_guard lock(_queueMutex);
-  _receiveQueue.push_back({std::move(data), msgId});
+  if (_receiveQueue.size() < kMostWaitingMessages && _waitingBytes + bytes <= kMostWaitingBytes) {
+    _receiveQueue.push_back({std::move(data), msgId});
+    _waitingBytes += bytes;
+    return true;
+  }
+  engine::LogError(fmt::format("the message server sent more than may wait ({} messages, {} bytes); it is given up",
+                               _receiveQueue.size(), _waitingBytes));
+  letGo.swap(_receiveQueue);
+  _waitingBytes = 0;
+  return false;
+}
+
+std::size_t TcpNet::WaitingMessages() const {
+  const std::lock_guard lock(_queueMutex);
+  return _receiveQueue.size();
 }
 
 bool TcpNet::DispatchNext() {
@@ -129,6 +145,7 @@ bool TcpNet::DispatchNext() {
   if (_receiveQueue.empty()) return false;
   const ReceiveData message = std::move(_receiveQueue.front());
   _receiveQueue.pop_front();
+  _waitingBytes -= message.data ? message.data->size() : 0;
   lock.unlock();
 
   _dataReceiveInvoke();

@@ -58,6 +58,15 @@ class TcpNet final : public engine::Component {
   // Whether received bodies are deciphered.
   std::atomic<bool> needCode = true;
 
+  // What may wait for the pump, which hands on three messages a frame: at sixty frames a second, these are minutes of
+  // messages, and over twenty of the largest bodies. A server that sends more, say a flood of heartbeats, costs one
+  // loss, as a broken connection does, and what waits is let go.
+  static constexpr std::size_t kMostWaitingMessages = 65'536;
+  static constexpr std::size_t kMostWaitingBytes = 64 * 1024 * 1024;
+
+  // How many received messages wait for the pump, heartbeats included.
+  std::size_t WaitingMessages() const;
+
  private:
   class Updater;
 
@@ -69,7 +78,7 @@ class TcpNet final : public engine::Component {
   void OnDestroy() override { CloseAll(); }
 
   void Connect(engine::Callback<> connected);
-  void Enqueue(std::int32_t msgId, engine::ByteView body);
+  bool Enqueue(std::int32_t msgId, engine::ByteView body);
   bool DispatchNext();
 
   std::string _addr;
@@ -85,7 +94,8 @@ class TcpNet final : public engine::Component {
   std::string _iv;
   std::int64_t _lastSendSec = 0;
   TcpFrames::Parser _parser;
-  std::mutex _queueMutex;
+  mutable std::mutex _queueMutex;
   std::deque<ReceiveData> _receiveQueue;
+  std::size_t _waitingBytes = 0;  // Of the bodies in the queue.
   std::unique_ptr<TcpConnection> _connection;
 };

@@ -109,6 +109,17 @@ void TipsManager::InputWindows(engine::Owner owner, std::string_view text, std::
   getNode().InputWindows(owner, text, placeholder, std::move(confirm), std::move(cancel));
 }
 
+bool TipsManager::IsCovering() {
+  std::erase(_open, nullptr);
+  return !_open.empty();
+}
+
+void TipsManager::Opened(TipsNode& node) {
+  const bool wasCovering = IsCovering();
+  if (std::ranges::find(_open, Ref<TipsNode>(node)) == _open.end()) _open.emplace_back(node);
+  if (!wasCovering) onCovering.Emit(true);
+}
+
 TipsNode& TipsManager::getNode() {
   if (TipsNode* free = TakeOldest(_myNode)) return *free;
   auto& node = ResourcesLoader::Instantiate("tips/tipPage", &Utils::GetCanvas()).Add<TipsNode>();
@@ -118,6 +129,9 @@ TipsNode& TipsManager::getNode() {
 
 void TipsManager::ReturnNode(TipsNode& node) {
   if (std::ranges::find(_myNode, Ref<TipsNode>(node)) == _myNode.end()) _myNode.emplace_back(node);
+  const bool wasCovering = IsCovering();
+  std::erase(_open, Ref<TipsNode>(node));
+  if (wasCovering && !IsCovering()) onCovering.Emit(false);
 }
 
 namespace ExtentOfTips {

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/signal.h"
 #include "shell/ui/tips_node.h"
 
 // Everything that is laid over the screens: floating messages, boxes, the loading indicator and the input mask. Windows
@@ -22,12 +24,22 @@ class TipsManager {
   void InputWindows(engine::Owner owner, std::string_view text, std::string_view placeholder,
                     TipsNode::InputAction confirm, TipsNode::InputAction cancel);
 
+  // Whether a window stands over the screens. Every window takes every tap, so what goes on by itself beneath, such as
+  // a run, has to wait. `onCovering` tells when the first window opens and when the last one has closed.
+  bool IsCovering();
+  engine::Signal<bool> onCovering;
+
   // The pool of windows. Those of an earlier scene went with it.
   TipsNode& getNode();
   void ReturnNode(TipsNode& node);
 
  private:
+  friend class TipsNode;
+
+  void Opened(TipsNode& node);
+
   std::deque<engine::Ref<TipsNode>> _myNode;
+  std::vector<engine::Ref<TipsNode>> _open;  // The windows in use.
 };
 
 // The short forms that the rest of the game calls.

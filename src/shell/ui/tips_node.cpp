@@ -114,6 +114,7 @@ void TipsNode::Reset(bool isLoading) {
   for (const std::string_view part : {kBlackMask, kBox}) window.Get(part).SetActive(!isLoading);
   for (const std::string_view part : {kItemList, kInput, kLoading}) window.Get(part).SetActive(false);
   window.SetActive(true);
+  _manager->Opened(*this);
 }
 
 void TipsNode::OpenBox(std::string_view text, Buttons buttons) {

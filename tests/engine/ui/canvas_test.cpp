@@ -36,8 +36,9 @@ TEST_F(CanvasTest, TheHitTestFindsTheFrontmostTargetWhereverTheCameraIs) {
 TEST_F(CanvasTest, ANarrowWindowKeepsTheWidthThatPagesNeedAndGrowsInHeight) {
   // Display pixels, and the screen that the canvas then covers, in units.
   const std::pair<Vec2, Vec2> kCases[] = {
-      {{1280, 720}, {1280, 720}}, {{2560, 1440}, {1280, 720}}, {{1600, 720}, {1600, 720}}, {{900, 720}, {900, 720}},
-      {{1800, 1440}, {900, 720}}, {{720, 1280}, {900, 1600}},  {{1080, 1080}, {900, 900}}, {{640, 1280}, {900, 1800}},
+      {{1280, 720}, {1280, 720}}, {{2560, 1440}, {1280, 720}}, {{1600, 720}, {1600, 720}},
+      {{1024, 768}, {960, 720}},  {{1280, 1024}, {960, 768}},  {{900, 720}, {960, 768}},
+      {{720, 1280}, {960, 1707}}, {{1080, 1080}, {960, 960}},  {{640, 1280}, {960, 1920}},
   };
   for (const auto& [pixels, units] : kCases) {
     SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);

@@ -1,5 +1,6 @@
 #include "engine/widgets/layout.h"
 
+#include "engine/draw/screen.h"
 #include "support/input_test.h"
 
 namespace engine {
@@ -44,6 +45,23 @@ TEST_F(LayoutTest, ALabelTakesTheSizeOfItsText) {
   label.Get<TextFitter>().width = true;
   RunFrames();
   EXPECT_EQ(label.GetRect().Size(), Vec2(60, 24));
+}
+
+TEST_F(LayoutTest, ABackdropCoversTheScreenInAnyShapeAndKeepsItsOwn) {
+  Node& backdrop = Show(R"({"size": [1680, 720], "Image": {}, "CoverFitter": {}})");
+  // Display pixels, and the backdrop's size in units then.
+  const std::pair<Vec2, Vec2> kCases[] = {
+      {{1280, 720}, {1680, 720}},  {{1024, 768}, {1680, 720}},  {{2520, 1080}, {1680, 720}},
+      {{1280, 1024}, {1792, 768}}, {{720, 1280}, {3983, 1707}}, {{2400, 720}, {2400, 1029}},
+      {{1280, 720}, {1680, 720}},
+  };
+  for (const auto& [pixels, size] : kCases) {
+    SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+    Screen::Fit(pixels);
+    RunFrames();
+    EXPECT_NEAR(backdrop.GetRect().Size().x, size.x, 1);
+    EXPECT_NEAR(backdrop.GetRect().Size().y, size.y, 1);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::UpdateServer;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 using Lines = std::vector<std::string>;
@@ -197,7 +198,8 @@ TEST_F(HotUpdateTest, EachBadDownloadShowsTheDialogAndOkTriesAgainOnce) {
 TEST_F(HotUpdateTest, AForeignBundleShowsTheDialogAndCancelQuits) {
   OfferExtraBundle(engine::SigningKey::Generate().Seal("extra_p", engine::WriteEntries({})));
   Launch();
-  Play("until Dialog\n tap Dialog/btnCancel");
+  EXPECT_THAT([this] { Play("until Dialog\n tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(HasSubstr("signed with another key")));
   EXPECT_TRUE(game->HasQuit());
   EXPECT_GT(log.Count("signed with another key"), 0);
 }
@@ -211,6 +213,34 @@ TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
     game->Until("Dialog");
   }
   EXPECT_EQ(log.Count("the hotel's network"), 1);
+  server.Restore(UpdateServer::kManifestPath);
+  Play("tap Dialog/btnOk\n until WelcomePage");
+}
+
+// Neither an endless manifest nor one of many items holds the start up or fills the memory: both are cut off at the
+// manifest's limit, as a lost connection is. Nor does a page in its place fill the log.
+TEST_F(HotUpdateTest, AManifestPastItsLimitShowsTheDialogAndWhatIsNoManifestIsLoggedInBrief) {
+  const auto item = [](int number) {
+    return fmt::format(R"("b{0}_p":{{"Name":"b{0}_p","Hash":"{1}","CRC":0,"Size":1}})", number, std::string(32, 'a'));
+  };
+  std::string many = R"({"Version":2147483647,"Items":{)" + item(0);
+  for (int number = 1; number < 200'000; ++number) many += "," + item(number);
+  many += "}}";
+  const std::string page = "<html>" + std::string(900'000, ' ') + "</html>";
+
+  Launch();
+  for (const test::HttpServer::Answer& answer :
+       std::vector<test::HttpServer::Answer>{{.body = item(0) + ",", .isEndless = true}, {many}, {page}}) {
+    SCOPED_TRACE(answer.body.substr(0, 20));
+    const int cutBefore = log.Count("more than 1048576 bytes");
+    server.http.Serve(UpdateServer::kManifestPath, answer);
+    if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
+    game->Until("Dialog");
+    EXPECT_EQ(log.Count("more than 1048576 bytes") > cutBefore, answer.body != page);
+  }
+  EXPECT_EQ(log.Count(fmt::format("{} bytes: \"<html>", page.size())), 1);
+  for (const std::string& line : log.Lines(engine::LogLevel::Error)) EXPECT_LT(line.size(), 1000);
+
   server.Restore(UpdateServer::kManifestPath);
   Play("tap Dialog/btnOk\n until WelcomePage");
 }
@@ -340,7 +370,11 @@ TEST_F(HotUpdateTest, ADamagedInstallReachesTheDialogWithTheBuiltInServer) {
   const Lines errors = log.Lines(engine::LogLevel::Error);
   EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.ends_with("404"); }), 1)
       << "one request";
-  Play("tap Dialog/btnCancel");
+  // The built-in server serves the same folder, so no network could help.
+  EXPECT_EQ(game->Read("Dialog/Message"), "游戏文件已损坏。\n请重新安装游戏。");
+  EXPECT_THAT([this] { Play("tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(
+                  testing::AllOf(HasSubstr("the game's files are damaged"), HasSubstr("image_p"))));
   EXPECT_TRUE(game->HasQuit());
 }
 
@@ -365,7 +399,9 @@ TEST_F(HotUpdateTest, AMissingShippedBundleThatNobodyHasLeavesOnlyTheDialog) {
     ASSERT_TRUE(game->FindShown("Dialog"));
   }
   EXPECT_THAT(server.TakeFetched(), IsEmpty());
-  Play("tap Dialog/btnCancel");
+  EXPECT_EQ(game->Read("Dialog/Message"), "未能获取游戏资源。\n请检查网络连接后重试。");
+  EXPECT_THAT([this] { Play("tap Dialog/btnCancel"); },
+              testing::ThrowsMessage<playtest::Failure>(HasSubstr("the update failed: The bundle image_p")));
   EXPECT_TRUE(game->HasQuit());
 }
 

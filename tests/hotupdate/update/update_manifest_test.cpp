@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/bundle_format.h"
 #include "engine/assets/bundle_seal.h"
 #include "engine/core/service.h"
+#include "pack/publish.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace ScriptBridge {
 namespace {
@@ -24,15 +27,38 @@ using SignedManifestTest = test::EngineTest;
 TEST(UpdateManifestTest, KeepsItsOrderAndItsLargeNumbers) {
   const std::string text = Manifest(Item("ui_p", "ui_p") + "," + Item("etc_p", "etc_p"));
   EXPECT_EQ(UpdateManifest::Parse(text).value().ToJson(), text);
+
+  // What it does not know it passes over, whatever that holds.
+  std::string extended = text;
+  extended.insert(1, R"("Notes":[{"a":[1,{}]},null],)");
+  extended.insert(extended.find(R"("CRC")"), R"("More":{"b":[[]]},)");
+  EXPECT_EQ(UpdateManifest::Parse(extended).value().ToJson(), text);
 }
 
 TEST(UpdateManifestTest, RefusesWhatIsNoManifestAndWhatCouldLeaveItsFolder) {
   for (const std::string& text : std::vector<std::string>{
-           "", "<html>", "null", "{}", R"({"Version":1})", R"({"Version":"1","Items":{}})",
-           R"({"Version":4294967297,"Items":{}})", R"({"Version":1,"Items":[]})", Manifest(R"("a_p":null)"),
-           Manifest(Item("a_p", "b_p")), Manifest(Item("", "")), Manifest(Item("..", "..")),
-           Manifest(Item("a/../b", "a/../b")), Manifest(Item("a%2Fb", "a%2Fb")), Manifest(Item("a_p", "a_p", "12ab")),
-           Manifest(Item("a_p", "a_p", "../3456789abcdef0123456789abcdef"))}) {
+           "",
+           "<html>",
+           "null",
+           "{}",
+           R"({"Version":1})",
+           R"({"Version":"1","Items":{}})",
+           R"({"Version":4294967297,"Items":{}})",
+           R"({"Version":1,"Items":[]})",
+           Manifest(R"("a_p":null)"),
+           Manifest(Item("a_p", "b_p")),
+           Manifest(Item("", "")),
+           Manifest(Item("..", "..")),
+           Manifest(Item("a/../b", "a/../b")),
+           Manifest(Item("a%2Fb", "a%2Fb")),
+           Manifest(Item("a_p", "a_p", "12ab")),
+           Manifest(Item("a_p", "a_p", "../3456789abcdef0123456789abcdef")),
+           R"({"Items":{}})",
+           R"({"Version":1.0,"Items":{}})",
+           R"({"Version":1,"Items":{},"Signature":5})",
+           R"({"Version":1,"Items":{}} x)",
+           Manifest(R"("a_p":{"Name":"a_p","Hash":"0123456789abcdef0123456789abcdef","CRC":-1,"Size":0})"),
+           Manifest(R"("a_p":{"Name":"a_p","Hash":"0123456789abcdef0123456789abcdef","CRC":0})")}) {
     EXPECT_FALSE(UpdateManifest::Parse(text)) << text;
   }
 }
@@ -62,6 +88,45 @@ TEST_F(SignedManifestTest, TheSignatureHoldsForTheVersionAndTheItemsAsTheyStand)
   for (const UpdateManifest& forged : {UpdateManifest::Parse(changed).value(), reordered, renumbered, shorter, bare}) {
     EXPECT_FALSE(forged.IsSigned()) << forged.ToSignedJson();
   }
+}
+
+// The packer and the game each write the signed text anew, the one from the bundles, the other from what it has read.
+TEST_F(SignedManifestTest, WhatThePackerPublishesCarriesTheSignatureThatTheGameChecks) {
+  const auto key = engine::SigningKey::Generate();
+  engine::Service<engine::BundleKey>().publicKey = key.PublicKey();
+  const test::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "AssetBundles");
+  const pack::SealedBundles bundles{{"AssetBundles", key.Seal("AssetBundles", engine::WriteEntries({}))},
+                                    {"b_p", key.Seal("b_p", engine::WriteEntries({}))},
+                                    {"a_p", key.Seal("a_p", std::string(70'000, 'x'))}};
+  pack::Publish(folder.Path(), bundles, 2'147'483'647, key);
+
+  const UpdateManifest published = UpdateManifest::Parse(folder.Read("UpdateManifest.txt")).value();
+  EXPECT_TRUE(published.IsSigned());
+  EXPECT_TRUE(UpdateManifest::Parse(published.ToSignedJson()).value().IsSigned()) << "as it is stored";
+  std::vector<std::string> names;
+  for (const auto& [name, item] : published.Items) {
+    names.push_back(name);
+    const std::string& file = bundles.at(name);
+    EXPECT_EQ(item.Hash, engine::BundleHash(file));
+    EXPECT_EQ(item.CRC, engine::BundleChecksum(file));
+    EXPECT_EQ(item.Size, std::ssize(file));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a_p", "b_p"}));
+}
+
+// A manifest at its limit, of as many items as fit, is read in its order and written again alike.
+TEST(UpdateManifestTest, AManifestOfManyItemsKeepsItsOrder) {
+  std::string items = Item("z_p", "z_p");
+  for (int number = 0; items.size() < UpdateManifest::kMostBytes - 200; ++number) {
+    items += "," + Item(fmt::format("b{}_p", number), fmt::format("b{}_p", number));
+  }
+  const std::string text = Manifest(items);
+  const std::optional<UpdateManifest> manifest = UpdateManifest::Parse(text);
+  ASSERT_TRUE(manifest);
+  EXPECT_GT(manifest->Items.size(), 9'000);
+  EXPECT_EQ(manifest->Items.begin()->first, "z_p");
+  EXPECT_EQ(manifest->ToJson(), text);
 }
 
 }  // namespace

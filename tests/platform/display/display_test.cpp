@@ -60,8 +60,8 @@ TEST_F(DisplayTest, ATallWindowShowsTheWholeWidthOfTheScreen) {
   Build(R"({"anchor": "bottom-right", "size": [100, 100], "Image": {}})", &canvas);
   display.size = {720, 1280};
   const Picture picture = Shoot();
-  EXPECT_EQ(Where(picture, kRed), (engine::Rect{{0, 0}, {80, 80}}));
-  EXPECT_EQ(Where(picture, kWhite), (engine::Rect{{640, 1200}, {720, 1280}}));
+  EXPECT_EQ(Where(picture, kRed), (engine::Rect{{0, 0}, {75, 75}}));
+  EXPECT_EQ(Where(picture, kWhite), (engine::Rect{{645, 1205}, {720, 1280}}));
 }
 
 TEST_F(DisplayTest, SpritesStandUprightAndAreFiltered) {

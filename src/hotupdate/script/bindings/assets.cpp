@@ -90,11 +90,19 @@ Coroutine Download(std::string url, AssetBundleLoader::Callback<Result> callback
   return Load(std::move(url), std::move(callback));
 }
 
+// Scripts take the loaders' own limit.
+template <auto Load, class Result>
+Coroutine LoadLimited(std::string url, AssetBundleLoader::Callback<Result> callback) {
+  return Load(std::move(url), std::move(callback), engine::HttpRequest::kMostBytes);
+}
+
 void BindLoaders(HostApi& api) {
+  using Text = std::optional<std::string>;
+  using ByteList = std::optional<Bytes>;
   Binding(api, "ScriptBridge.AssetBundleLoader")
       .Function("LoadAssetBundleSize", &Download<AssetBundleLoader::LoadAssetBundleSize, std::int64_t>)
-      .Function("LoadTextAsset", &Download<AssetBundleLoader::LoadTextAsset, std::optional<std::string>>)
-      .Function("LoadByteAsset", &Download<AssetBundleLoader::LoadByteAsset, std::optional<Bytes>>);
+      .Function("LoadTextAsset", &Download<LoadLimited<AssetBundleLoader::LoadTextAsset, Text>, Text>)
+      .Function("LoadByteAsset", &Download<LoadLimited<AssetBundleLoader::LoadByteAsset, ByteList>, ByteList>);
   Binding(api, "ResourcesLoader")
       .Function("Load",
                 [](std::string_view path, Wanted type) { return IfWanted(ResourcesLoader::Load<Asset>(path), type); })
