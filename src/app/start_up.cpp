@@ -4,6 +4,7 @@
 #include "app/configured_settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/scene.h"
+#include "gamedata/save/data_base.h"
 #include "platform/display/true_type_font.h"
 #include "platform/java/desktop_java.h"
 #include "platform/net/curl_http.h"
@@ -46,7 +47,7 @@ void ProvideServices(const Options& options) {
   engine::Service<engine::BundleKey>().publicKey = BundlePublicKey();
   RegisterComponents(engine::Service<engine::ComponentRegistry>());
 
-  Provide<engine::Settings, platform::SqliteSettings>(options.SaveFolder());
+  Provide<engine::Settings, platform::SqliteSettings>(options.SaveFolder(), DataBase::roleDataKey);
   Provide<engine::Font, platform::TrueTypeFont>();
   const auto& device = Provide<engine::Device, platform::DesktopDevice>(engine::ApplicationFacts{
       .version = settings.version,

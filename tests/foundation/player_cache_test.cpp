@@ -17,7 +17,9 @@ using testing::ThrowsMessage;
 
 class PlayerCacheTest : public test::EngineTest {
  protected:
-  PlayerCacheTest() { engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder.Path())); }
+  PlayerCacheTest() {
+    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder.Path(), "playerGameData"));
+  }
 
   template <class T>
   static T ReadBack(const auto& value) {

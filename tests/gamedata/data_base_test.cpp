@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -178,6 +179,40 @@ TEST_F(DataBaseTest, TamperedSaveIsSetAside) {
   EXPECT_TRUE(WasSetAside());
 }
 
+// Damage that takes the save from the settings file, or leaves its tables unusable, sets the file aside; the new one
+// keeps what is played from then on.
+TEST_F(DataBaseTest, SettingsThatLostTheSaveAreSetAsideAndTheNewOnesKept) {
+  const auto tableStart = [this](std::string_view table) {
+    const platform::Database database = Intruder();
+    const auto page = std::stoul(*database.Run("SELECT rootpage FROM sqlite_master WHERE name = ?", {table}));
+    return (page - 1) * std::stoul(*database.Run("PRAGMA page_size"));
+  };
+  const std::pair<const char*, std::function<void(std::string&)>> kDamages[] = {
+      {"cut to nothing", [](std::string& file) { file.clear(); }},
+      {"a bit of the save's key in its table",
+       [&](std::string& file) { file[file.find(roleDataKey, tableStart("protected"))] ^= 1; }},
+      {"a column renamed", [](std::string& file) { file[file.find("CREATE TABLE protected (key") + 26] ^= 1; }},
+  };
+  for (const auto& [name, damage] : kDamages) {
+    SCOPED_TRACE(name);
+    SetRoleData(FullSave());
+    Shutdown();
+    std::string file = Read("settings.db");
+    damage(file);
+    Write("settings.db", file);
+    Restart();
+    EXPECT_TRUE(WasSetAside());
+    EXPECT_EQ(SaveFailure(), std::nullopt);
+    EXPECT_EQ(GetRoleData().Gold, 0);
+    GetRoleData().Gold = 99;
+    Save();
+    SetAsideIsTold();
+    Restart();
+    EXPECT_FALSE(WasSetAside());
+    EXPECT_EQ(GetRoleData().Gold, 99);
+  }
+}
+
 TEST_F(DataBaseTest, FailedWriteKeepsTheOldSaveAndTheNextOneWorks) {
   SetRoleData(FullSave());
   GetRoleData().Gold = 1000;
@@ -345,7 +380,7 @@ TEST(SandboxedSaveTest, AFirstStartAndAnInstallThatExistsBothSaveWhereTheRandomC
   const test::TempFolder fresh;
   const auto startAndSave = [](const std::filesystem::path& folder, std::int64_t goldFound, std::int64_t gold) {
     const engine::Engine game(std::make_unique<engine::VirtualClock>());
-    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder));
+    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder, roleDataKey));
     engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
     EXPECT_EQ(GetRoleData().Gold, goldFound);
     GetRoleData().Gold = gold;

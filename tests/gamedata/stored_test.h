@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "gamedata/save/data_base.h"
 #include "platform/storage/sqlite_settings.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -12,7 +13,9 @@ class StoredTest : protected TempFolder, public EngineTest {
  protected:
   StoredTest() { OpenSettings(); }
 
-  void OpenSettings() { engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(Path())); }
+  void OpenSettings() {
+    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(Path(), DataBase::roleDataKey));
+  }
 };
 
 }  // namespace test

@@ -142,13 +142,25 @@ TEST_F(WelcomeTest, WithoutRandomNumbersANewSaveIsNeitherPlayedNorWritten) {
 }
 
 TEST_F(WelcomeTest, ASaveThatWasSetAsideIsToldOnce) {
-  setup.save = "AAAA";
-  Boot();
-  EXPECT_EQ(Box(), "存档已损坏并已另存，进度从头开始");
-  Play("tap confirmBtn\nwait 31000");
-  EXPECT_EQ(Box(), "");
-  Boot();
-  EXPECT_EQ(Box(), "");
+  const std::function<void()> kDamages[] = {
+      [this] { setup.save = "AAAA"; },
+      // The file is cut to nothing, which holds no save, but the key shows that it held one.
+      [this] {
+        setup.save = DataBase::RoleDataToString(start);
+        Boot();
+        game.reset();
+        folder.Write("settings.db", "");
+      },
+  };
+  for (const auto& damage : kDamages) {
+    damage();
+    Boot();
+    EXPECT_EQ(Box(), "存档已损坏并已另存，进度从头开始");
+    Play("tap confirmBtn\nwait 31000");
+    EXPECT_EQ(Box(), "");
+    Boot();
+    EXPECT_EQ(Box(), "");
+  }
 }
 
 TEST_F(WelcomeTest, SettingsThatCannotBeWrittenAreToldAtTheStart) {

@@ -1,10 +1,15 @@
 #include "platform/storage/sqlite_settings.h"
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -17,12 +22,63 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
+constexpr std::string_view kSave = "playerGameData";
+constexpr std::size_t kWriteVersion = 18;
+
+// While it lives, no file of this process grows, as on a disk that is full.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit none{0, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    _signal = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _signal);
+  }
+
+ private:
+  rlimit _limit{};
+  void (*_signal)(int) = nullptr;
+};
+
+// While it lives, this thread obeys the modes of files, as a player does, even where it runs with the rights to pass
+// them by; and files are made as a umask of 0222 makes them, with no one allowed to write them.
+class NoWriteUmask {
+ public:
+  NoWriteUmask() : _umask(umask(0222)) {
+    syscall(SYS_capget, &_header, _rights);
+    __user_cap_data_struct fewer[2] = {_rights[0], _rights[1]};
+    fewer[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &_header, fewer);
+  }
+  ~NoWriteUmask() {
+    syscall(SYS_capset, &_header, _rights);
+    umask(_umask);
+  }
+
+ private:
+  mode_t _umask;
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct _rights[2]{};
+};
+
 class SqliteSettingsTest : public testing::Test {
  protected:
+  // As the game's settings do, these hold the essential value whenever they hold another.
+  SqliteSettingsTest() { settings->Protected().SetText(kSave, "the save"); }
+
   void Restart() {
     settings.reset();
-    settings.emplace(folder.Path());
+    settings.emplace(folder.Path(), kSave);
   }
+
+  bool Has(std::string_view file) const { return std::filesystem::exists(folder.Path() / file); }
+
+  // The place in the file of the first copy of a text.
+  std::size_t Find(std::string_view text) const { return folder.Read("settings.db").find(text); }
 
   Database Behind() const { return Database(folder.Path() / "settings.db"); }
 
@@ -45,7 +101,7 @@ class SqliteSettingsTest : public testing::Test {
 
   test::LogCapture log;
   test::TempFolder folder;
-  std::optional<SqliteSettings> settings{folder.Path()};
+  std::optional<SqliteSettings> settings{std::in_place, folder.Path(), kSave};
 };
 
 TEST_F(SqliteSettingsTest, KeepsBothStoresApartAndAcrossRestarts) {
@@ -127,30 +183,43 @@ TEST_F(SqliteSettingsTest, AFileThatThisProgramCannotUseIsSetAside) {
       {"schema format", [] { return kSchemaFormat; }, 1},
       // The key "golf" becomes a second "gold" in the table, and its index cannot be made again.
       {"two keys alike", [this] { return Find("golf", "protected") + 3; }, 2},
+      // The index is made again from the table, in which the save has another key.
+      {"the save's key", [this] { return Find(kSave, "protected"); }, 1},
+      // The file's tables are no longer as this game makes them.
+      {"a column renamed", [this] { return Find("CREATE TABLE protected (key") + 26; }, 1},
+      {"a column of another type", [this] { return Find("CREATE TABLE plain (key TEXT") + 27; }, 1},
+      {"the other column renamed", [this] { return Find("CREATE TABLE plain (key TEXT PRIMARY KEY, value") + 46; }, 1},
   };
-  for (int number = 1; const Damage& damage : kDamages) {
+  for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
     settings.reset();
-    std::filesystem::remove(folder.Path() / "settings.db");
+    std::filesystem::remove_all(folder.Path());
     Restart();
     for (engine::SettingsStore* store : {&settings->Plain(), &settings->Protected()}) {
       store->SetText("gold", "7");
       store->SetText("golf", "8");
+      store->SetText(kSave, "the save");
     }
     const std::string damaged = Spoil(damage.place(), [&](char byte) { return byte ^ damage.flip; });
     Restart();
     EXPECT_TRUE(settings->WasSetAside());
     EXPECT_EQ(settings->Protected().GetText("gold"), std::nullopt);
     settings->Protected().SetText("gold", "9");
-    EXPECT_EQ(folder.Read(fmt::format("settings.db.damaged-{}", number++)), damaged);
+    settings->Protected().SetText(kSave, "a new save");
+    EXPECT_TRUE(folder.Read("settings.db.damaged-1") == damaged);
+    settings->SetAsideIsTold();
+    Restart();
+    EXPECT_FALSE(settings->WasSetAside());
+    EXPECT_EQ(settings->Protected().GetText("gold"), "9");
   }
   EXPECT_EQ(log.Count("was set aside"), std::ssize(kDamages));
 }
 
 TEST_F(SqliteSettingsTest, ADatabaseThatRefusesWritesGoesOnInACopy) {
-  constexpr std::size_t kWriteVersion = 18;
   settings->Protected().SetText("gold", "7");
   const std::string refusing = Spoil(kWriteVersion, [](char) { return 3; });
+  // A copy that was begun when the game was ended is made again.
+  folder.Write("settings.db.copy", "left by a game that ended during a copy");
   Restart();
   EXPECT_FALSE(settings->IsReadOnly());
   EXPECT_FALSE(settings->WasSetAside());
@@ -167,6 +236,81 @@ TEST_F(SqliteSettingsTest, ADatabaseThatRefusesWritesGoesOnInACopy) {
   EXPECT_TRUE(settings->IsReadOnly());
   EXPECT_EQ(settings->Protected().GetText("gold"), "8");
   EXPECT_THROW(settings->Protected().SetText("gold", "9"), engine::SettingsError);
+}
+
+// The key shows that this folder has kept settings, so a file that holds none of them has lost them.
+TEST_F(SqliteSettingsTest, SettingsThatWereKeptAndAreGoneCountAsDamaged) {
+  struct Loss {
+    const char* name;
+    std::optional<std::string> file;  // What is left of the file, if it is there.
+  };
+  const Loss kLosses[] = {{"cut to nothing", ""}, {"cut to one byte", "S"}, {"removed", std::nullopt}};
+  for (const Loss& loss : kLosses) {
+    SCOPED_TRACE(loss.name);
+    settings.reset();
+    std::filesystem::remove_all(folder.Path());
+    Restart();
+    Restart();
+    EXPECT_FALSE(settings->WasSetAside());  // A new folder, and one in which nothing was stored yet.
+    settings->Protected().SetText(kSave, "the save");
+    settings.reset();
+    std::filesystem::remove(folder.Path() / "settings.db");
+    if (loss.file) folder.Write("settings.db", *loss.file);
+    Restart();
+    EXPECT_TRUE(settings->WasSetAside());
+    EXPECT_EQ(settings->Protected().GetText(kSave), std::nullopt);
+    // An empty file keeps nothing, so only one with something in it is set aside.
+    EXPECT_EQ(Has("settings.db.damaged-1"), loss.file && !loss.file->empty());
+    if (Has("settings.db.damaged-1")) {
+      EXPECT_EQ(folder.Read("settings.db.damaged-1"), *loss.file);
+      std::filesystem::remove(folder.Path() / "settings.db.damaged-1");
+    }
+    settings->Protected().SetText(kSave, "a new save");
+    settings->SetAsideIsTold();
+    Restart();
+    EXPECT_FALSE(settings->WasSetAside());
+    EXPECT_EQ(settings->Protected().GetText(kSave), "a new save");
+  }
+}
+
+// Starts that fail, before the new file is made or after, as one does without a display, leave the telling to the next.
+TEST_F(SqliteSettingsTest, ASetAsideIsFoundUntilThePlayerIsTold) {
+  settings->Protected().SetText(kSave, "the save");
+  settings.reset();
+  folder.Write("settings.db", "this is no database at all");
+  {
+    const FullDisk full;
+    for (int start = 0; start < 3; ++start) EXPECT_THROW(Restart(), engine::SettingsError);
+  }
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_TRUE(settings->WasSetAside());
+  }
+  settings->Protected().SetText(kSave, "a new save");
+  settings->SetAsideIsTold();
+  EXPECT_FALSE(settings->WasSetAside());
+  Restart();
+  EXPECT_FALSE(settings->WasSetAside());
+  EXPECT_EQ(settings->Protected().GetText(kSave), "a new save");
+  EXPECT_EQ(folder.Read("settings.db.damaged-1"), "this is no database at all");
+  EXPECT_FALSE(Has("settings.db.damaged-2"));
+}
+
+TEST_F(SqliteSettingsTest, ACopyThatCannotBeWrittenEitherTakesNoPlace) {
+  settings->Protected().SetText("gold", "7");
+  const std::string refusing = Spoil(kWriteVersion, [](char) { return 3; });
+  {
+    const NoWriteUmask noWrites;
+    for (int start = 0; start < 4; ++start) {
+      Restart();
+      EXPECT_TRUE(settings->IsReadOnly());
+      EXPECT_EQ(settings->Protected().GetText("gold"), "7");
+    }
+  }
+  EXPECT_EQ(folder.Read("settings.db"), refusing);
+  EXPECT_FALSE(Has("settings.db.damaged-1"));
+  EXPECT_FALSE(Has("settings.db.copy"));
+  EXPECT_EQ(log.Count("cannot be written"), 4);
 }
 
 TEST_F(SqliteSettingsTest, AFailedWriteLeavesTheOldValue) {
@@ -189,22 +333,22 @@ TEST_F(SqliteSettingsTest, WithNoRandomSourceAtAllAKeyOrASealFailsClearlyAndChan
         return -1;
       },
       folder.Path() / "no device");
-  settings.emplace(folder.Path(), none);
+  settings.emplace(folder.Path(), kSave, none);
   EXPECT_THAT([&] { settings->Protected().SetText("gold", "8"); },
               ThrowsMessage<engine::SettingsError>(HasSubstr("no random bytes")));
   EXPECT_EQ(settings->Protected().GetText("gold"), "7");
 
   const test::TempFolder firstStart;
-  EXPECT_THAT([&] { SqliteSettings first(firstStart.Path(), none); },
+  EXPECT_THAT([&] { SqliteSettings first(firstStart.Path(), kSave, none); },
               ThrowsMessage<engine::SettingsError>(testing::StrEq("no random bytes for a key")));
   EXPECT_FALSE(exists(firstStart.Path() / "settings.key"));
   EXPECT_EQ(log.Count("no random numbers"), 2);
 }
 
 TEST_F(SqliteSettingsTest, RefusesASecondGameAndAFolderThatCannotBeMade) {
-  EXPECT_THAT([&] { SqliteSettings second(folder.Path()); },
+  EXPECT_THAT([&] { SqliteSettings second(folder.Path(), kSave); },
               ThrowsMessage<engine::SettingsError>(HasSubstr("another game is already running")));
-  EXPECT_THROW(SqliteSettings(folder.Path() / "settings.key" / "saves"), engine::SettingsError);
+  EXPECT_THROW(SqliteSettings(folder.Path() / "settings.key" / "saves", kSave), engine::SettingsError);
 }
 
 }  // namespace

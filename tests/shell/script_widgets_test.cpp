@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "foundation/task_helper.h"
 #include "shell/components.h"
 #include "shell/widgets/btn_press.h"
@@ -116,6 +117,18 @@ TEST_F(ScriptWidgetsTest, FollowersKeepToTheirTargets) {
   EXPECT_THAT(bar.GetRect().Size(), IsNear(Vec2(500, 12)));
   EXPECT_THAT(bar.LocalToWorld({2.5f, 0, 0}), IsNear(Vec3(3, 4, 0)));
   EXPECT_THAT(bar.Child(0).ToWorld().x, IsNear(Vec3(1, 0, 0)));
+}
+
+// The camera's half size reaches from the middle of the view to its corner, whichever way the window is shaped.
+TEST_F(ScriptWidgetsTest, TheCameraSizeIsHalfTheWholeView) {
+  for (const Vec2 pixels : {Vec2(1280, 720), Vec2(1600, 720), Vec2(720, 1280), Vec2(640, 1280)}) {
+    SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y);
+    engine::Screen::Fit(pixels);
+    LookAt::Flash();
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec3 view = camera.ViewportToWorld({1, 1, 0}) - camera.ViewportToWorld({0, 0, 0});
+    EXPECT_THAT(LookAt::CameraSize(), IsNear(Vec3(Vec2(view) / 2.f, 0)));
+  }
 }
 
 TEST_F(ScriptWidgetsTest, IdleMotionsKeepGoing) {

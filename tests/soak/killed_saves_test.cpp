@@ -42,7 +42,7 @@ Data::RoleData NumberedSave(std::int64_t number) {
 // As much of the game as loading and saving need.
 struct SavingGame {
   explicit SavingGame(const fs::path& folder) {
-    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder));
+    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder, DataBase::roleDataKey));
     engine::Provide<engine::Entropy>(std::make_unique<platform::SystemEntropy>());
   }
 

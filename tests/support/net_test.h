@@ -35,7 +35,8 @@ class RecordingNetUi final : public NetUi {
 class NetTest : public EngineTest {
  protected:
   NetTest() {
-    engine::Provide<engine::Settings>(std::make_unique<platform::SqliteSettings>(folder.Path() / "saves"));
+    engine::Provide<engine::Settings>(
+        std::make_unique<platform::SqliteSettings>(folder.Path() / "saves", "playerGameData"));
     engine::Provide<engine::HttpClient>(std::make_unique<platform::CurlHttp>());
     std::filesystem::create_directory(shipped);
     engine::Provide<engine::Device>(std::make_unique<platform::DesktopDevice>(engine::ApplicationFacts{

@@ -214,7 +214,10 @@ void HeadlessGame::Type(std::string text) {
 
 std::string HeadlessGame::StoredSave() const {
   if (!HasQuit()) return DataBase::RoleDataToString(DataBase::GetRoleData());
-  return platform::SqliteSettings(_options.SaveFolder()).Protected().GetText(DataBase::roleDataKey).value_or("");
+  return platform::SqliteSettings(_options.SaveFolder(), DataBase::roleDataKey)
+      .Protected()
+      .GetText(DataBase::roleDataKey)
+      .value_or("");
 }
 
 void HeadlessGame::Quit() {

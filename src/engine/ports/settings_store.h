@@ -46,10 +46,13 @@ class Settings {
   // Keeps its values enciphered, and notices when one was changed behind its back.
   virtual SettingsStore& Protected() = 0;
 
-  // What the start found. Settings that were damaged are set aside, and begin empty; settings that refuse to be
-  // written fail every change.
+  // What the start found. Settings that were damaged are set aside, and begin empty; that is found at every start until
+  // the player has been told. Settings that refuse to be written fail every change.
   virtual bool WasSetAside() const = 0;
   virtual bool IsReadOnly() const = 0;
+
+  // The player has been told that the settings were set aside, and need not be told again.
+  virtual void SetAsideIsTold() = 0;
 };
 
 }  // namespace engine

@@ -58,9 +58,9 @@ class Store {
 
   void Save();
 
-  // A fresh save is made once it has its id. Until the system gives the random numbers for one, it is neither played
-  // nor written; each call tries again.
-  bool IsMade();
+  // Gives a fresh save its id, if it still has none. Until the system gives the random numbers for one, the save is
+  // neither played nor written, and this is false; each call tries again.
+  bool EnsureUid();
 
   RoleData roleData;
 
@@ -83,12 +83,16 @@ std::int64_t GetRoleUID();
 // Writes the save, if it has been used. A failure is logged and leaves the stored one as it was.
 void Save();
 
-// False while the save is a fresh one that is still to be made (see Store::IsMade).
-bool IsMade();
+// False while the save is a fresh one that still waits for its id (see Store::EnsureUid).
+bool EnsureUid();
 
 // The reason why the game's progress is not being kept, if it is not, as the store has it.
 std::optional<std::string> SaveFailure();
 bool WasSetAside();
+
+// The player has been told that the save was set aside. Settings that were set aside as a whole say so at every start
+// until then; a failure to forget it is logged, and the next start tells again.
+void SetAsideIsTold();
 
 // Replace the save, by a blank one or by a copy of another, and write it.
 void ClearData();

@@ -84,7 +84,7 @@ Store::Store() {
   }
 }
 
-bool Store::IsMade() {
+bool Store::EnsureUid() {
   if (_lacksUid) {
     try {
       roleData.Uid = UtilsExtend::UUID();
@@ -97,7 +97,7 @@ bool Store::IsMade() {
 }
 
 void Store::Save() {
-  if (!IsMade()) return;
+  if (!EnsureUid()) return;
   try {
     if (_isStandIn && LoadOrSetAside(wasSetAside)) {
       engine::LogError("the game is not saved, since it began without the stored save; start it again");
@@ -120,7 +120,7 @@ void Save() {
   if (Store* store = engine::FindService<Store>()) store->Save();
 }
 
-bool IsMade() { return GetInstance().IsMade(); }
+bool EnsureUid() { return GetInstance().EnsureUid(); }
 
 std::optional<std::string> SaveFailure() {
   const Store* store = engine::FindService<Store>();
@@ -128,6 +128,15 @@ std::optional<std::string> SaveFailure() {
 }
 
 bool WasSetAside() { return GetInstance().wasSetAside; }
+
+void SetAsideIsTold() {
+  GetInstance().wasSetAside = false;
+  try {
+    engine::Service<engine::Settings>().SetAsideIsTold();
+  } catch (const engine::SettingsError& error) {
+    engine::LogError(fmt::format("the next start tells again that the save was set aside: {}", error.what()));
+  }
+}
 
 void ClearData() {
   GetRoleData() = RoleData();

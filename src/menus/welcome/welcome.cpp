@@ -70,7 +70,10 @@ void Welcome::OnCreate() {
   clientId = engine::Service<BuildSettings>().loginClientId;
   BindAgreement();
   InitGameData();
-  if (DataBase::WasSetAside()) ExtentOfTips::Alert("存档已损坏并已另存，进度从头开始");
+  if (DataBase::WasSetAside()) {
+    ExtentOfTips::Alert("存档已损坏并已另存，进度从头开始");
+    DataBase::SetAsideIsTold();
+  }
   BindNotice();
   ResourcesLoader::Instantiate("Option", GetNode().Parent()).SetAsFirstSibling();
   UIManager::SetUI(GetNode(), UIManager::UIType::WelcomePage, false);
@@ -109,7 +112,7 @@ void Welcome::StartLogin() {
 void Welcome::Start() {
   if (!DataBase::GetRoleData().IsZhengCe) return ExtentOfTips::Fly("请阅读并同意用户协议及隐私政策");
   // What would be played could never be kept.
-  if (!DataBase::IsMade()) return ExtentOfTips::Alert("无法创建存档\n系统没有可用的随机数，请稍后再试");
+  if (!DataBase::EnsureUid()) return ExtentOfTips::Alert("无法创建存档\n系统没有可用的随机数，请稍后再试");
 
   const auto enter = [] {
     UIManager::ClosePanel(UIManager::UIType::WelcomePage);

@@ -67,7 +67,7 @@ void DataFolder::SetAside(std::string_view name) const {
   });
 }
 
-void DataFolder::ReplaceSettingAside(std::string_view name, std::string_view draft) const {
+void DataFolder::ReplaceKeepingAside(std::string_view name, std::string_view draft) const {
   const fs::path path = File(name);
   const fs::path finished = File(draft);
   const FileDescriptor file(open(finished.c_str(), O_RDONLY | O_CLOEXEC));

@@ -25,7 +25,7 @@ class DataFolder {
 
   // Puts a finished draft in the place of a file, which is kept, unchanged, under a name that SetAside would give it.
   // At every moment one of the two stands under the file's name.
-  void ReplaceSettingAside(std::string_view name, std::string_view draft) const;
+  void ReplaceKeepingAside(std::string_view name, std::string_view draft) const;
 
   // Deletes a file, if it is there.
   void Remove(std::string_view name) const;

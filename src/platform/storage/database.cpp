@@ -8,11 +8,13 @@
 
 namespace platform {
 
-Database::Database(std::string path) : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
+Database::Database(std::string path, const ContentCheck& check)
+    : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(_path.c_str(), &connection);
   _connection.reset(connection);
   Check(result);
+  if (check) check(*this);
   if (!IsWhole()) {
     // An index can be made again from its table, which keeps every row that the index has lost.
     if (IsReadOnly()) Check(SQLITE_CORRUPT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -22,7 +23,10 @@ class DamagedDatabase : public engine::SettingsError {
 // statement is a transaction of its own, on the disk when it returns. Failures throw engine::SettingsError.
 class Database {
  public:
-  explicit Database(std::string path);
+  // Throws DamagedDatabase, as `check` may, where the file is not whole. The check comes first, so it sees the tables
+  // as they are, before any index is made again from them; it must not read through their indexes.
+  using ContentCheck = std::function<void(const Database&)>;
+  explicit Database(std::string path, const ContentCheck& check = {});
 
   // Runs a statement with texts for its placeholders, and gives the first column of its first row, if it has one.
   std::optional<std::string> Run(std::string_view sql, std::initializer_list<std::string_view> arguments = {}) const;
