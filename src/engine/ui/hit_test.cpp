@@ -56,8 +56,8 @@ void VisitCovers(const View& view, const Node& node, Rect clip, bool isTop,
   for (const Component& component : node.Components()) {
     const auto* graphic = component.IsLive() ? dynamic_cast<const Graphic*>(&component) : nullptr;
     if (!graphic || !graphic->raycastTarget || graphic->color.a <= 0) continue;
-    if (const std::optional<Rect> box = Cut(BoxOf(view, node, graphic->GetRect()), clip))
-      each(*box, graphic->GetNode());
+    const std::optional<Rect> box = Cut(BoxOf(view, node, graphic->GetRect()), clip);
+    if (box) each(*box, graphic->GetNode());
   }
   if (node.Find<RectMask>() && node.FindRect()) {
     const std::optional<Rect> cut = Cut(BoxOf(view, node, *node.FindRect()), clip);
