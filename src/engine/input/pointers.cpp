@@ -13,6 +13,8 @@ namespace {
 
 using enum PointerEventType;
 
+constexpr std::size_t kMostUncovered = 64;
+
 Node* NodeAt(Vec2 position) {
   const Graphic* hit = HitTest(position);
   return hit ? &hit->GetNode() : nullptr;
@@ -60,6 +62,8 @@ void Pointers::NoteUncovered(Rect box, Node& gone) {
   const auto sameFrame = [&](const Uncovered& u) { return u.frame == noted.frame; };
   if (std::ranges::any_of(_uncovered, [&](const Uncovered& u) { return sameFrame(u) && u.Covers(noted); })) return;
   std::erase_if(_uncovered, [&](const Uncovered& u) { return noted.Covers(u); });
+  // However long a run of taps goes on, the list stays short; the oldest entry matters least.
+  if (_uncovered.size() >= kMostUncovered) _uncovered.erase(_uncovered.begin());
   _uncovered.push_back(noted);
 }
 
