@@ -489,4 +489,48 @@ TEST_F(GameInfoTest, TapsThatFollowTheOneThatClosesARunStartNoOtherRun) {
   }
 }
 
+// A deliberate tap soon after the one that paused lands on the popup that it opened, which has been drawn by then.
+TEST_F(GameInfoTest, ATapSoonAfterTheOneThatPausedContinuesTheRun) {
+  constexpr double kDeliberate = 0.35;
+  StartRun();
+  Settle();
+  const Vec2 pause = game->CenterOf(game->GetShown("GameInfo/Pause"));
+  const double pausedAt = engine::RealSeconds();
+  game->Drag(pause, pause, 0);
+  game->Wait(kDeliberate / 2);
+  const Vec2 resume = game->CenterOf(game->GetShown("PopUp/Continue"));
+  game->Wait(pausedAt + kDeliberate - engine::RealSeconds());
+  game->Drag(resume, resume, 0);
+  game->Wait(0.2);
+  EXPECT_FALSE(game->FindShown("PopUp/Continue"));
+  EXPECT_NE(run->GetState(), State::Paused);
+}
+
+// A finger that is put on the stick as the run comes up, and dragged, steers the hero once the stick has settled.
+TEST_F(GameInfoTest, AFingerOnTheStickFromTheRunsFirstFrameSteersWithoutLifting) {
+  using Action = engine::PointerInput::Action;
+  constexpr int kFinger = 0;
+  game->Tap("Horizantal/StartGame");
+  Settle();
+  const Vec2 start = game->CenterOf(game->GetShown("StartGame/StartBtn"));
+  game->Drag(start, start, 0);
+  ASSERT_TRUE(game->RunUntil([this] { return game->FindShown("SteeringWheelArea/SteeringWheel") != nullptr; }));
+  world = game->GetShown("PlayerCanvas");
+  hero = world->Get<PlayerInfo>("Player");
+  engine::Node& stick = game->GetShown("SteeringWheelArea/SteeringWheel");
+  const Vec2 center = game->CenterOf(stick);
+  const Vec2 from = PlaceOf(hero->GetNode());
+
+  engine::TheInput().Push(engine::PointerInput{Action::Press, center, kFinger});
+  for (float step = 1; step <= 5; ++step) {
+    engine::TheInput().Push(
+        engine::PointerInput{Action::Move, center + Vec2(stick.GetRect().Size().x / 10 * step, 0), kFinger});
+    game->RunFrame();
+  }
+  game->Wait(1);
+  EXPECT_GT(PlaceOf(hero->GetNode()).x, from.x + 50);
+  engine::TheInput().Push(engine::PointerInput{Action::Release, center, kFinger});
+  game->RunFrame();
+}
+
 }  // namespace

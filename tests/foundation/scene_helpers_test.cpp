@@ -2,6 +2,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/extras/tile_map.h"
+#include "engine/input/pointers.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -154,6 +155,7 @@ TEST_F(SceneHelpersTest, AClosedWindowLetsTapsThrough) {
   Node& window = Show(R"({"size": 100, "CanvasGroup": {}, "Image": {}, "Button": {}})");
   for (const bool isOpen : {true, false}) {
     UpdateDetailCanvasGroup(window.Get<engine::CanvasGroup>(), isOpen);
+    RunFor(engine::Pointers::kSettleSeconds);  // Also what the window covered, once it has closed.
     Tap({0, 0});
     EXPECT_EQ(GetClickObj(), isOpen ? &window : &under);
   }

@@ -48,6 +48,45 @@ TEST_F(MainMenuTest, EachTabShowsItsPanelAlone) {
   }
 }
 
+// A tap just after an ad has gone, at its end or by its X, was aimed at the ad and opens nothing beneath it. Once what
+// the ad covered has settled, it takes taps again.
+TEST_F(MainMenuTest, ATapJustAfterAnAdHasGoneOpensNothingBeneath) {
+  constexpr double kSoon = 0.15;
+  const struct {
+    const char *tab, *adButton, *beneath, *opened;
+    bool byItsX;
+  } cases[] = {
+      {"Vertical/Setting", "LookAd", "Setting/Quit", "", false},
+      {"Vertical/Setting", "LookAd", "Setting/Quit", "", true},
+      {"Horizantal/Role", "2/UnLockBtn", "Role/3", "Info/Quit", false},
+      {"Horizantal/Role", "2/UnLockBtn", "Role/4", "Info/Quit", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.beneath) + (c.byItsX ? " by its X" : " at its end"));
+    Enter(c.tab);
+    const engine::Vec2 spot = game->CenterOf(game->GetShown(c.beneath));
+    Play(std::string("tap ") + c.adButton + "\nuntil AdCard");
+    if (c.byItsX) {
+      Settle();
+      const engine::Vec2 close = game->CenterOf(game->GetShown("AdCard/Panel/Close"));
+      game->Drag(close, close, 0);
+    } else {
+      game->RunUntil([this] { return !game->FindShown("AdCard"); });
+    }
+    ASSERT_FALSE(game->FindShown("AdCard"));
+    game->Wait(kSoon);
+    game->Drag(spot, spot, 0);
+    game->Wait(1);
+    EXPECT_FALSE(game->HasQuit());
+    if (game->HasQuit()) continue;
+    EXPECT_FALSE(*c.opened && game->FindShown(c.opened));
+
+    if (!*c.opened) continue;
+    game->TapAt(spot);
+    EXPECT_TRUE(game->FindShown(c.opened));
+  }
+}
+
 TEST_F(MainMenuTest, LockedLevelsCannotBeChosenButShowTheirSkills) {
   Enter("Horizantal/Level");
   ExpectRefusal("tap Content/9", "");

@@ -3,6 +3,7 @@
 
 #include "battle/run/game_info.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "menus/gift_test.h"
 #include "shell/ui/ui_manager.h"
 
@@ -89,6 +90,24 @@ TEST_F(GiftCodeTest, AGiftLandsWholeOrNotAtAllAndOnlyThenUsesTheCode) {
   EXPECT_EQ(Save().EquipageMap.size(), 2u);
   EXPECT_EQ(Save().GetPropNumber("2"), 2);
   EXPECT_TRUE(Save().DuiHuanMaDic.contains("spring"));
+}
+
+// The first of two quick taps on 取消 closes the box; the second was aimed at the box, and quits nothing beneath it.
+TEST_F(SettingTest, ASecondQuickTapOnTheGiftBoxsCancelLeavesTheSettingsOpen) {
+  constexpr double kTapGap = 0.15;
+  Enter(kTab);
+  Play("tap RedeemCode");
+  Settle();
+  const engine::Vec2 cancel = game->CenterOf(game->GetShown("window/noBtn"));
+  for (int tap = 0; tap < 2; ++tap) {
+    const double pressedAt = engine::RealSeconds();
+    game->Drag(cancel, cancel, 0);
+    game->Wait(pressedAt + kTapGap - engine::RealSeconds());
+  }
+  game->Wait(1);
+  ASSERT_FALSE(game->HasQuit());
+  EXPECT_TRUE(game->FindShown("Setting/Quit"));
+  EXPECT_FALSE(game->FindShown("window/input"));
 }
 
 TEST_F(SettingTest, TheAdGiftComesThreeTimesADay) {

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/widgets/toggle.h"
 #include "menus/menu_test.h"
 #include "menus/roles/role_list.h"
@@ -70,6 +71,23 @@ TEST_F(RolesTest, QuickTapsOnAnUpgradeEachCount) {
     game->Wait(0.1);
     EXPECT_EQ(c.level(), before + 3);
   }
+}
+
+// A deliberate tap soon after the one that opened a role's card lands on its upgrade.
+TEST_F(RolesTest, ATapSoonAfterTheOneThatOpenedACardUpgrades) {
+  constexpr double kDeliberate = 0.35;
+  start.Gold = 100'000;
+  Enter();
+  Settle();
+  const engine::Vec2 card = game->CenterOf(game->GetShown("Role/1"));
+  const double openedAt = engine::RealSeconds();
+  game->Drag(card, card, 0);
+  game->Wait(kDeliberate / 2);
+  const engine::Vec2 upgrade = game->CenterOf(game->GetShown("Info/Btn"));
+  game->Wait(openedAt + kDeliberate - engine::RealSeconds());
+  game->Drag(upgrade, upgrade, 0);
+  game->Wait(0.2);
+  EXPECT_EQ(Save().RoleGradeMap.at(1), 2);
 }
 
 TEST_F(TalentsTest, GoldAndThreeAdsADayRaiseALevelEach) {

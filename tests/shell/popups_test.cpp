@@ -103,6 +103,7 @@ TEST_F(PopupsTest, OnlyAnAlertThatAsksForItClosesByItsMask) {
   EXPECT_FALSE(TakesInput());
   game->Tap("confirmBtn");
   EXPECT_EQ(notes, "ab");
+  Settle();
   EXPECT_TRUE(TakesInput());
 }
 
@@ -162,7 +163,10 @@ TEST_F(PopupsTest, LoadingBlocksAtOnceAndShowsAfterHalfASecond) {
   EXPECT_FALSE(game->FindShown("tipPage/loading") || game->FindShown("tipPage/bg"));
   game->Wait(0.2);
   EXPECT_EQ(game->Read("loading/msg"), "请稍候");
+  // What a popup that could be seen covered takes no tap at once, as what an invisible mask covered does.
   loading.EndMask();
+  EXPECT_FALSE(TakesInput());
+  Settle();
   EXPECT_TRUE(TakesInput());
 
   Tips().Mask(2.7f);

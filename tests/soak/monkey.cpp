@@ -147,7 +147,8 @@ void Monkey::RunFrames(HeadlessGame& game, int count) {
   }
 }
 
-// Of a few controls that can be reached, the one that has been tried least.
+// Of a few controls that are shown, the one that has been tried least. What has just come into view counts too, so
+// that presses meet pages and popups in their first moments.
 Vec2 Monkey::Aim() {
   std::vector<Vec2> places;
   for (const auto& entry :
@@ -159,7 +160,7 @@ Vec2 Monkey::Aim() {
   int* fewestTries = nullptr;
   for (int looks = 0, found = 0; looks < kLooksPerAim && found < kControlsPerAim && !places.empty(); ++looks) {
     const Vec2 place = _dice.Among(places);
-    const Node* control = engine::Pointers::PressTarget(place);
+    const Node* control = engine::Pointers::PressableAt(place);
     if (!control || (IsExit(*control) && !_dice.OneIn(kExitReluctance))) continue;
     ++found;
     int& tries = _tries[control->Path()];

@@ -188,15 +188,15 @@ void HeadlessGame::HoldStick(Vec2 direction) {
   Push(Action::Move, _finger, kStickFinger);
 }
 
-// A person looks before touching: what has just come into view is given the time to settle, and no more.
+// A person looks before touching: what has just come into view or been uncovered is given the time to settle, and no
+// more.
 void HeadlessGame::AwaitSettled(Vec2 position) {
-  const auto isSettled = [position] {
-    const engine::Graphic* hit = engine::HitTest(position);
-    return !hit || engine::Pointers::HasSettled(hit->GetNode());
-  };
+  const auto isSettled = [position] { return engine::Pointers::IsSettled(position); };
   if (RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) return;
   RequireRunning();
-  throw Failure(fmt::format("{} does not settle", engine::HitTest(position)->GetNode().Path()));
+  const engine::Graphic* hit = engine::HitTest(position);
+  throw Failure(hit ? fmt::format("{} does not settle", hit->GetNode().Path())
+                    : fmt::format("the spot {}, {} does not settle", position.x, position.y));
 }
 
 void HeadlessGame::ReleaseStick() {

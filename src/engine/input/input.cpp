@@ -29,6 +29,7 @@ void Input::BeginFrame() {
   if (auto* device = FindService<InputDevice>()) device->Poll(_queue);
 
   ThePointers().DropHidden();
+  ThePointers().LandWaiting();
   for (const InputEvent& event : std::exchange(_queue, {})) {
     std::visit([this](const auto& input) { Play(input); }, event);
   }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
 
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 using enum PointerEventType;
+
+constexpr std::size_t kMostUncovered = 64;
 
 Node* NodeAt(Vec2 position) {
   const Graphic* hit = HitTest(position);
@@ -40,17 +43,53 @@ void Send(Ref<Node> node, PointerEventType type, PointerEvent event = {}) {
 
 }  // namespace
 
-Node* Pointers::PressTarget(Vec2 position) {
+bool Pointers::IsSettled(Vec2 position) {
+  const Pointers& pointers = ThePointers();
   Node* hit = NodeAt(position);
-  return hit && HasSettled(*hit) ? NearestPressable(hit) : nullptr;
+  const double now = RealSeconds();
+  return pointers.IsUnchangedSince(hit, position, now - kSettleSeconds) &&
+         (!pointers.ContinuesRun(now) || pointers.IsUnchangedSince(hit, position, pointers._runBeganAt));
 }
 
-bool Pointers::HasSettled(const Node& node) {
-  const double shownBy = RealSeconds() - kSettleSeconds;
-  for (const Node* shown = &node; shown; shown = shown->Parent()) {
-    if (shown->ShownAt() > shownBy) return false;
+Node* Pointers::PressTarget(Vec2 position) { return IsSettled(position) ? PressableAt(position) : nullptr; }
+
+Node* Pointers::PressableAt(Vec2 position) { return NearestPressable(NodeAt(position)); }
+
+void Pointers::NoteUncovered(Rect box, Node& gone) {
+  ForgetOldUncovered();
+  const Uncovered noted{.box = box, .target = NearestPressable(&gone), .at = RealSeconds(), .frame = Time().frame};
+  // A page that goes takes many graphics along, most of them within its backdrop.
+  const auto sameFrame = [&](const Uncovered& u) { return u.frame == noted.frame; };
+  if (std::ranges::any_of(_uncovered, [&](const Uncovered& u) { return sameFrame(u) && u.Covers(noted); })) return;
+  std::erase_if(_uncovered, [&](const Uncovered& u) { return noted.Covers(u); });
+  // However long a run of taps goes on, the list stays short; the oldest entry matters least.
+  if (_uncovered.size() >= kMostUncovered) _uncovered.erase(_uncovered.begin());
+  _uncovered.push_back(noted);
+}
+
+// Whether a press that this one would stop is stopped by it anyway. Time is left to the caller.
+bool Pointers::Uncovered::Covers(const Uncovered& other) const {
+  const bool within = box.Contains(other.box.min) && box.Contains(other.box.max);
+  return within && (!target || target == other.target);
+}
+
+bool Pointers::IsUnchangedSince(Node* hit, Vec2 position, double since) const {
+  for (const Node* shown = hit; shown; shown = shown->Parent()) {
+    if (shown->ShownAt() >= since) return false;
   }
-  return true;
+  if (_uncovered.empty()) return true;
+  const Node* target = NearestPressable(hit);
+  return std::ranges::none_of(_uncovered, [&](const Uncovered& u) {
+    return u.at >= since && u.box.Contains(position) && (!target || u.target.get() != target);
+  });
+}
+
+// What went before the settle time matters only to a run of taps that began before it.
+void Pointers::ForgetOldUncovered() {
+  if (_uncovered.empty()) return;
+  const double now = RealSeconds();
+  const double needed = ContinuesRun(now) ? std::min(_runBeganAt, now - kSettleSeconds) : now - kSettleSeconds;
+  std::erase_if(_uncovered, [needed](const Uncovered& u) { return u.at < needed; });
 }
 
 void Pointers::Select(Node* node) {
@@ -76,32 +115,73 @@ void Pointers::Play(const PointerInput& input) {
   if (input.action == PointerInput::Action::Press) Press(input);
 }
 
-// A press on what has not settled is no part of any gesture, and leaves the selection as it is.
+// Every press counts towards a run of taps, also one that goes nowhere.
 void Pointers::Press(const PointerInput& input) {
-  Node* hit = NodeAt(input.position);
-  if (hit && !HasSettled(*hit)) return;
-  Gesture gesture{.event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position},
-                  .pressed = NearestPressable(hit),
-                  .draggable = NearestHandler(hit, {BeginDrag, Drag, EndDrag})};
+  const bool isSettled = IsSettled(input.position);
+  const double now = RealSeconds();
+  if (!ContinuesRun(now)) _runBeganAt = now;
+  _lastPressAt = now;
+  _gestures.push_back({.event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position},
+                       .isWaiting = true,
+                       .pressedAt = now});
+  if (isSettled) Land(_gestures.back());
+}
+
+// The press takes effect at its own spot, and a drag that the finger has begun meanwhile follows.
+void Pointers::Land(Gesture& gesture) {
+  Node* hit = NodeAt(gesture.event.pressPosition);
+  gesture.isWaiting = false;
+  gesture.pressed = NearestPressable(hit);
+  gesture.draggable = NearestHandler(hit, {BeginDrag, Drag, EndDrag});
 
   // A node follows one pointer at a time, so that a second finger cannot end what the first is doing.
   for (const Gesture& other : _gestures) {
+    if (&other == &gesture) continue;
     if (other.pressed == gesture.pressed) gesture.pressed = nullptr;
     if (other.draggable == gesture.draggable) gesture.draggable = nullptr;
   }
-  _gestures.push_back(gesture);
   Select(NearestHandler(hit, {PointerEventType::Select}));
   Send(gesture.pressed, Down, gesture.event);
+  FollowDrag(gesture);
+}
+
+// Whether a waiting press may take effect now. A tap, pressed and released before, never does.
+bool Pointers::MayLandLate(const Gesture& gesture) const {
+  const double now = RealSeconds();
+  const PointerEvent& event = gesture.event;
+  Node* hit = NodeAt(event.pressPosition);
+  if (!IsUnchangedSince(hit, event.pressPosition, now - kSettleSeconds)) return false;
+  if (now - gesture.pressedAt > kSettleSeconds) return true;
+  return glm::distance(event.position, event.pressPosition) >= kDragThreshold &&
+         NearestHandler(hit, {BeginDrag, Drag, EndDrag});
+}
+
+void Pointers::LandWaiting() {
+  ForgetOldUncovered();
+  for (Gesture& gesture : _gestures) {
+    if (gesture.isWaiting && MayLandLate(gesture)) LandLate(gesture);
+  }
+}
+
+// A drag that begins now covers the whole way that the finger has come.
+void Pointers::LandLate(Gesture& gesture) {
+  gesture.event.delta = gesture.event.position - gesture.event.pressPosition;
+  Land(gesture);
 }
 
 void Pointers::Move(Gesture& gesture, Vec2 position) {
   PointerEvent& event = gesture.event;
   if (position == event.position) return;
   event.delta = position - std::exchange(event.position, position);
-  if (!gesture.draggable) return;
+  if (!gesture.isWaiting) return FollowDrag(gesture);
+  if (MayLandLate(gesture)) LandLate(gesture);
+}
 
+void Pointers::FollowDrag(Gesture& gesture) {
+  PointerEvent& event = gesture.event;
+  if (!gesture.draggable) return;
   if (!gesture.isDrag) {
-    if (glm::distance(position, event.pressPosition) < kDragThreshold) return;
+    if (glm::distance(event.position, event.pressPosition) < kDragThreshold) return;
     gesture.isDrag = true;
     event.dragged = gesture.draggable;
     if (gesture.pressed != gesture.draggable) Send(std::exchange(gesture.pressed, nullptr), Up, event);

@@ -5,7 +5,9 @@
 #include "engine/core/service.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
+#include "engine/input/pointers.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/hit_test.h"
 
 namespace engine {
 namespace {
@@ -40,7 +42,13 @@ void Canvas::OnEnable() {
   if (mode != Mode::Nested) Service<RootCanvases>().list.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(Service<RootCanvases>().list, this); }
+// A canvas that goes with its node leaves it to the graphics to say where they were.
+void Canvas::OnDisable() {
+  if (auto* pointers = FindService<Pointers>(); pointers && GetNode().IsActive()) {
+    ForEachCover(GetNode(), [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
+  }
+  std::erase(Service<RootCanvases>().list, this);
+}
 
 void Canvas::FollowCamera() {
   const Camera* camera = Camera::FindMain();

@@ -14,12 +14,9 @@ class CanvasGroup final : public Component {
     return !node.Parent() || AllowsInteraction(*node.Parent());
   }
 
-  // Shows its nodes and lets them take input, or does neither. Shown after it was hidden, they come into view anew.
-  void SetShown(bool shown) {
-    if (shown && (!blocksInput || alpha <= 0)) GetNode().MarkShown();
-    blocksInput = shown;
-    alpha = shown ? 1 : 0;
-  }
+  // Shows its nodes and lets them take input, or does neither. Shown after it was hidden, they come into view anew;
+  // hidden, they leave their spots unsettled for a moment.
+  void SetShown(bool shown);
 
   void Expose(Fields& fields) override {
     fields("alpha", alpha);

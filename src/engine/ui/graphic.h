@@ -26,6 +26,7 @@ class Graphic : public Component {
 
  protected:
   void OnCreate() override { GetRect(); }
+  void OnDisable() override;
 };
 
 }  // namespace engine

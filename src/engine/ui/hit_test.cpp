@@ -2,8 +2,11 @@
 
 #include "engine/core/service.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine {
 namespace {
@@ -14,7 +17,71 @@ View SettledView() {
   return Camera::MainView();
 }
 
+Rect BoxOf(const View& view, const Node& node, const RectTransform& rect) {
+  return view.Place(node.ToWorld()).Box(rect.Bounds());
+}
+
+std::optional<Rect> Cut(const Rect& box, const Rect& clip) {
+  return box.Overlaps(clip) ? std::optional(Intersection(box, clip)) : std::nullopt;
+}
+
+// What the canvases, groups and masks from a node up to its root canvas make of the node's graphics, as both the
+// drawing and the hit test see them: the clip, or nothing. Flags are read rather than liveness, which changes during
+// the callbacks of a subtree that goes; and a canvas or group on `shown` counts as showing it.
+std::optional<Rect> ClipAt(const View& view, const Node& node, const Node* shown) {
+  Rect clip = Screen::Bounds();
+  for (const Node* at = &node; at; at = at->Parent()) {
+    const auto* group = at->Find<CanvasGroup>();
+    const auto* canvas = at->Find<Canvas>();
+    const bool groupHides = group && group->IsEnabled() && (!group->blocksInput || group->alpha <= 0);
+    if (at != shown && (groupHides || (canvas && !canvas->IsEnabled()))) return std::nullopt;
+    if (at != &node && at->Find<RectMask>() && at->FindRect()) {
+      const std::optional<Rect> cut = Cut(BoxOf(view, *at, *at->FindRect()), clip);
+      if (!cut) return std::nullopt;
+      clip = *cut;
+    }
+    if (canvas && canvas->mode != Canvas::Mode::Nested) return clip;
+  }
+  return std::nullopt;
+}
+
+void VisitCovers(const View& view, const Node& node, Rect clip, bool isTop,
+                 const std::function<void(const Rect&, Node&)>& each) {
+  if (!isTop) {
+    const auto* canvas = node.Find<Canvas>();
+    const auto* group = node.Find<CanvasGroup>();
+    if (canvas && (!canvas->IsLive() || canvas->mode != Canvas::Mode::Nested)) return;
+    if (group && group->IsLive() && (!group->blocksInput || group->alpha <= 0)) return;
+  }
+  for (const Component& component : node.Components()) {
+    const auto* graphic = component.IsLive() ? dynamic_cast<const Graphic*>(&component) : nullptr;
+    if (!graphic || !graphic->raycastTarget || graphic->color.a <= 0) continue;
+    const std::optional<Rect> box = Cut(BoxOf(view, node, graphic->GetRect()), clip);
+    if (box) each(*box, graphic->GetNode());
+  }
+  if (node.Find<RectMask>() && node.FindRect()) {
+    const std::optional<Rect> cut = Cut(BoxOf(view, node, *node.FindRect()), clip);
+    if (!cut) return;
+    clip = *cut;
+  }
+  for (const Node& child : node.Children()) {
+    if (child.IsActive()) VisitCovers(view, child, clip, false, each);
+  }
+}
+
 }  // namespace
+
+std::optional<Rect> CoverOf(const Graphic& graphic) {
+  if (!graphic.raycastTarget || graphic.color.a <= 0) return std::nullopt;
+  const View view = SettledView();
+  const std::optional<Rect> clip = ClipAt(view, graphic.GetNode(), nullptr);
+  return clip ? Cut(BoxOf(view, graphic.GetNode(), graphic.GetRect()), *clip) : std::nullopt;
+}
+
+void ForEachCover(const Node& node, const std::function<void(const Rect&, Node&)>& each) {
+  const View view = SettledView();
+  if (const std::optional<Rect> clip = ClipAt(view, node, &node)) VisitCovers(view, node, *clip, true, each);
+}
 
 Graphic* HitTest(Vec2 screenPoint) {
   const View view = SettledView();

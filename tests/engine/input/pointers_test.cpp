@@ -112,6 +112,104 @@ TEST_F(PointersTest, WhatHasJustComeIntoViewTakesNoPressUntilItHasSettled) {
   }
 }
 
+// A cover that goes leaves what it covered unsettled, however it goes: a tap there was aimed at the cover. What lay
+// beside it takes taps at once.
+TEST_F(PointersTest, WhatAGoingCoverUncoversTakesNoPressUntilItHasSettled) {
+  const struct {
+    const char* way;
+    std::function<void(Node&)> hide;
+  } ways[] = {
+      {"deactivated", [](Node& cover) { cover.SetActive(false); }},
+      {"by its canvas", [](Node& cover) { cover.Get<Canvas>().SetEnabled(false); }},
+      {"by its group", [](Node& cover) { cover.Get<CanvasGroup>().SetShown(false); }},
+      {"destroyed", [](Node& cover) { cover.Destroy(); }},
+  };
+  Listen(panel, {Click});
+  Listen(item, {Down, Click});
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    const Ref<Node> cover = Show(R"({"name": "cover", "size": 120, "Canvas": {}, "CanvasGroup": {},
+      "children": [{"name": "face", "anchor": "fill", "Image": {}}]})");
+    way.hide(*cover);
+    RunFrames();
+    Tap({0, 0});
+    EXPECT_EQ(Pointers::PressTarget(Screen::Bounds().Center()), nullptr);
+    Tap({150, 0});
+    EXPECT_EQ(Heard(), "panel.click ");
+
+    RunFor(Pointers::kSettleSeconds);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "item.down item.click ");
+    if (cover) cover->DestroyNow();
+  }
+}
+
+// Taps that follow each other quickly are one run, which goes nowhere on what has come into view since its first tap,
+// even once that has settled. A tap after a pause starts a run of its own, and lands on what has settled.
+TEST_F(PointersTest, QuickTapsGoNowhereOnWhatCameIntoViewSinceTheFirstOfThem) {
+  constexpr double kOpening = 0.05;  // As a button punches before it acts.
+  constexpr double kQuick = 0.15;
+  constexpr double kDeliberate = 0.35;
+  Listen(panel, {Click});
+  Listen(item, {Down, Click});
+  const auto open = [&] {
+    item.SetActive(false);
+    RunFor(Pointers::kSettleSeconds + kFrameSeconds);
+    const double firstAt = clock->RealSeconds();
+    Tap({0, 0});
+    RunFor(kOpening);
+    item.SetActive(true);
+    return firstAt;
+  };
+  const auto tapAt = [&](double at) {
+    RunFor(at - clock->RealSeconds() - kFrameSeconds);
+    Tap({0, 0});
+  };
+
+  const double quickFrom = open();
+  for (int tap = 1; tap <= 3; ++tap) tapAt(quickFrom + tap * kQuick);
+  EXPECT_EQ(Heard(), "panel.click ");
+
+  const double deliberateFrom = open();
+  tapAt(deliberateFrom + kDeliberate);
+  EXPECT_EQ(Heard(), "panel.click item.down item.click ");
+}
+
+// A finger put on what has not settled waits for it. Lifted sooner, it does nothing; held, it presses from then on, and
+// a drag that it has begun meanwhile goes on from where the finger is.
+TEST_F(PointersTest, AFingerOnWhatHasNotSettledPressesOnceItHasWithoutLifting) {
+  constexpr double kPastSettling = Pointers::kSettleSeconds + 2 * kFrameSeconds;
+  Listen(panel, {BeginDrag, Drag, EndDrag});
+  Listen(item, {Down, Up, Click});
+  const auto reshow = [&] {
+    item.SetActive(false);
+    RunFrames();
+    item.SetActive(true);
+  };
+
+  reshow();
+  Press({0, 0});
+  RunFor(Pointers::kSettleSeconds / 2);
+  Release({0, 0});
+  EXPECT_EQ(Heard(), "");
+
+  reshow();
+  Press({0, 0});
+  RunFor(kPastSettling);
+  EXPECT_EQ(Heard(), "item.down ");
+  Release({0, 0});
+  EXPECT_EQ(Heard(), "item.up item.click ");
+
+  reshow();
+  Pull({0, 0}, {30, 0}, 3);
+  EXPECT_EQ(Heard(), "");
+  RunFor(kPastSettling);
+  EXPECT_EQ(Heard(), "item.down item.up panel.begin panel.drag ");
+  MoveTo({40, 0});
+  Release({40, 0});
+  EXPECT_EQ(Heard(), "panel.drag panel.end ");
+}
+
 TEST_F(PointersTest, LosingFocusLetsGoOfEverything) {
   Listen(item, {Up, Click, EndDrag});
   Send(KeyInput{Key::Back});

@@ -1,0 +1,19 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/input/pointers.h"
+#include "engine/ui/hit_test.h"
+
+namespace engine {
+
+void CanvasGroup::SetShown(bool shown) {
+  const bool wasShown = blocksInput && alpha > 0;
+  if (shown && !wasShown) GetNode().MarkShown();
+  auto* pointers = FindService<Pointers>();
+  if (!shown && blocksInput && pointers && IsLive()) {
+    ForEachCover(GetNode(), [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
+  }
+  blocksInput = shown;
+  alpha = shown ? 1 : 0;
+}
+
+}  // namespace engine
