@@ -173,6 +173,7 @@ TEST_F(WelcomeTest, ASaveThatWasSetAsideIsToldOnce) {
 // However else the start that tells it ends, the next start tells it again.
 TEST_F(WelcomeTest, ASetAsideIsToldAgainUntilThePlayerHasClosedItsBox) {
   const std::pair<const char*, std::function<void()>> kDamages[] = {
+      {"the save", [this] { setup.save = "AAAA"; }},
       {"the file",
        [this] {
          Boot();

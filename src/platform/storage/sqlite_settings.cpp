@@ -191,6 +191,11 @@ SqliteSettings::SqliteSettings(std::filesystem::path folder, std::string_view es
 
 bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }
 
+void SqliteSettings::MarkSetAside(std::string_view reason) {
+  _plain->SetText(kUntoldKey, reason);
+  _wasSetAside = true;
+}
+
 void SqliteSettings::SetAsideIsTold() {
   if (!_wasSetAside) return;
   _plain->DeleteKey(kUntoldKey);
