@@ -506,6 +506,69 @@ TEST_F(GameInfoTest, ATapSoonAfterTheOneThatPausedContinuesTheRun) {
   EXPECT_NE(run->GetState(), State::Paused);
 }
 
+// A finger put down as something appears under it was aimed at what was there before: the thumb back on the screen
+// after a pause, a level-up, a fall or a box. Held there, it quits no game, ends no run, picks no card, uses no prop,
+// answers no box and starts no run, however long it stays.
+TEST_F(GameInfoTest, AFingerPutDownAsSomethingAppearsPressesNothingThatAppearedUnderIt) {
+  DataBase::GetRoleData().AddProp("1", 1);
+  DataBase::GetRoleData().AddProp("2", 1);
+  const auto tapAt = [this](std::string_view path) {
+    const Vec2 spot = game->CenterOf(game->GetShown(path));
+    game->Drag(spot, spot, 0);
+  };
+  const auto pause = [&] { tapAt("GameInfo/Pause"); };
+  const auto levelUp = [this] { run->Upgrade(); };
+  const auto fall = [this] { hero->HarmByEnemyName(1e6); };
+  const auto reconnect = [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); };
+  const auto home = [&] {
+    Enter(State::Paused);
+    Settle();
+    tapAt("PopUp/Restart");
+  };
+  const struct {
+    std::string spot;  // What the finger goes down on, once it has appeared; empty for the first card.
+    std::function<void()> open;
+    double after;
+    double held;
+    bool isInRun = true;  // Else the run has ended, and the finger is on the battle page.
+  } cases[] = {
+      {"PopUp/QuitGame", pause, 0.03, 0.5},
+      {"PopUp/Restart", pause, 0.03, 0.35},
+      {"", levelUp, 0.05, 0.35},
+      {"", levelUp, 0.1, 0.35},
+      {"", levelUp, 0.2, 0.35},
+      {"Prop/1", levelUp, 0.1, 0.35},
+      {"Prop/2", levelUp, 0.1, 0.35},
+      {"Fail/RestartBtn", fall, 0.1, 0.35},
+      {"window/noBtn", reconnect, 0.1, 0.35},
+      {"StartGame/StartBtn", home, 0.1, 0.35, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} s after it appears", c.spot.empty() ? "a card" : c.spot, c.after));
+    role.StartingSkillId = 1;
+    StartRun();
+    Settle();
+    const auto skills = hero->SkillDic();
+    c.open();
+    const std::string path = c.spot.empty() ? Card(0).Path() : c.spot;
+    ASSERT_TRUE(game->RunUntil([&] { return game->FindShown(path) != nullptr; }));
+    game->Wait(c.after);
+    const Vec2 spot = game->CenterOf(game->GetShown(path));
+    game->Drag(spot, spot, c.held);
+    game->Wait(1);
+
+    ASSERT_FALSE(game->HasQuit());
+    EXPECT_TRUE(game->FindShown(path));
+    ASSERT_EQ(game->FindShown("PlayerCanvas") != nullptr, c.isInRun);
+    EXPECT_EQ(DataBase::GetRoleData().GetPropNumber("1"), 1);
+    EXPECT_EQ(DataBase::GetRoleData().GetPropNumber("2"), 1);
+    if (!c.isInRun) continue;
+    EXPECT_EQ(hero->SkillDic(), skills);
+    if (game->FindShown("window/yesBtn")) Play("tap window/yesBtn");
+    Close();
+  }
+}
+
 // A finger that is put on the stick as the run comes up, and dragged, steers the hero once the stick has settled.
 TEST_F(GameInfoTest, AFingerOnTheStickFromTheRunsFirstFrameSteersWithoutLifting) {
   using Action = engine::PointerInput::Action;
