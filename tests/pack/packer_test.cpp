@@ -245,5 +245,36 @@ TEST_F(PackProgramTest, ABundleNameThatTheGameWouldRefuseIsToldAndNothingIsPubli
   EXPECT_THAT(manifest->Items, ElementsAre(Key("etc_p"), Key("mixed.case-2_p")));
 }
 
+// Players keep what they have until a higher version comes, so one that is not higher than the published one would
+// never reach those who hold it.
+TEST_F(PackProgramTest, AVersionThatCannotRiseIsToldAndNothingIsPublished) {
+  ASSERT_EQ(RunPack("--version 2147483647").status, 0) << folder.Read("output");
+  const Files published = Published();
+  Source("etc_p/note.txt", "changed");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"", "version 2147483647 is the highest that a manifest can carry"},
+      {"--version 2147483647", "the content has changed, and the version must rise above 2147483647"},
+      {"--version 5", "the version 5 is below the published 2147483647"},
+  };
+  for (const auto& [options, complaint] : kCases) {
+    SCOPED_TRACE(options);
+    const Ending ending = RunPack(options);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(ending.output, AllOf(StartsWith((out / "UpdateManifest.txt").string() + ": "), HasSubstr(complaint),
+                                     EndsWith("\n"), Not(HasSubstr("\n\n"))));
+    EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1);
+    EXPECT_EQ(Published(), published);
+  }
+  EXPECT_NE(RunPack("--version 2147483648").status, 0);
+  EXPECT_EQ(Published(), published);
+
+  // The same content stays at the top, however it is asked for.
+  Source("etc_p/note.txt", "one");
+  for (const std::string options : {"", "--version 2147483647"}) {
+    EXPECT_EQ(RunPack(options).status, 0) << folder.Read("output");
+    EXPECT_EQ(Published(), published);
+  }
+}
+
 }  // namespace
 }  // namespace pack
