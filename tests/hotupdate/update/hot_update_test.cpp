@@ -206,13 +206,16 @@ TEST_F(HotUpdateTest, AForeignBundleShowsTheDialogAndCancelQuits) {
 
 TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
   Launch();
-  for (const test::HttpServer::Answer& answer :
-       std::vector<test::HttpServer::Answer>{{.status = 500}, {"<html>Please log in to the hotel's network"}}) {
+  // The signed manifest with a page behind it is no manifest either, whatever byte stands between them.
+  const std::string padded = server.Manifest().ToSignedJson() + '\0' + "<html></html>";
+  for (const test::HttpServer::Answer& answer : std::vector<test::HttpServer::Answer>{
+           {.status = 500}, {"<html>Please log in to the hotel's network"}, {padded}}) {
     server.http.Serve(UpdateServer::kManifestPath, answer);
     if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
     game->Until("Dialog");
   }
   EXPECT_EQ(log.Count("the hotel's network"), 1);
+  EXPECT_EQ(log.Count(fmt::format("{} bytes: ", padded.size())), 1);
   server.Restore(UpdateServer::kManifestPath);
   Play("tap Dialog/btnOk\n until WelcomePage");
 }
