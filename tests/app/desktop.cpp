@@ -95,6 +95,8 @@ Desktop::Desktop(const std::filesystem::path& folder)
   std::string number;
   Eventually([&] { return (number = engine::ReadFile(folder / "display").value_or("")).ends_with('\n'); });
   _name = ':' + number.substr(0, number.find('\n'));
+  // A window may go between listing it and asking about it. What is asked of it then fails, and that is all.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   _connection.reset(new Connection{XOpenDisplay(_name.c_str())});
   if (!_connection->display) throw std::runtime_error("no X server: " + _server.Output());
 }
