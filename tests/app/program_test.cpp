@@ -210,7 +210,7 @@ TEST_F(ProgramTest, AStartThatFailsAfterAnInterruptShowsNoBox) {
   InstallWithout("AssetBundles/scenes_p");
   desktop.emplace(folder.Path());
   desktop->Pause();
-  program = Run(fmt::format("DISPLAY={}", desktop->Name()));
+  program = Run(fmt::format("DISPLAY={} {}", desktop->Name(), kDrawing));
   const bool isStarting =
       test::Eventually([&] { return fs::exists(DataDir() / "settings.db") || program->HasEnded(); });
   program->Interrupt();
