@@ -106,6 +106,13 @@ class GameInfoTest : public test::RunTest {
   static std::string SpriteName(const engine::Image& image) { return image.sprite ? image.sprite->Name() : "?"; }
 
   static constexpr State kStates[] = {State::Running, State::Paused, State::Choosing, State::Frozen, State::Result};
+
+  // A window that opens over the run by itself, and the commands that close it.
+  struct Window {
+    const char* window;
+    std::function<void()> open;
+    std::string close;
+  };
 };
 
 TEST_F(GameInfoTest, ARunIsPlayedToSuccessAndItsRewardsAreSaved) {
@@ -398,11 +405,7 @@ TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
 // Whatever opens a window by itself: the network, a reconnection, the autosave. Beneath it every state stays as it was,
 // and a run that was going goes on once the last window has closed.
 TEST_F(GameInfoTest, EveryStateStaysAsItWasUnderAWindowThatOpensByItself) {
-  const struct {
-    const char* window;
-    std::function<void()> open;
-    std::string close;
-  } windows[] = {
+  const Window windows[] = {
       {"alert", [] { engine::Service<NetUi>().Alert("请求失败"); }, "tap confirmBtn"},
       {"confirm", [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); }, "tap yesBtn"},
       {"loading", [] { TipsManager::GetInstance().Loading("正在重连...", 5); }, "wait 5100"},
@@ -450,11 +453,7 @@ TEST_F(GameInfoTest, ARunWaitsUntilTheLastWindowHasClosed) {
 // The tap on 开始战斗 acts once the button's punch has played, and a window may open meanwhile, such as the save box at
 // an autosave or a loading window. The run then starts under it, and waits for it from its first frame.
 TEST_F(GameInfoTest, ARunThatStartsUnderAWindowWaitsForIt) {
-  const struct {
-    const char* window;
-    std::function<void()> open;
-    std::string close;
-  } windows[] = {
+  const Window windows[] = {
       {"the save box", [] { ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储"); }, "tap confirmBtn"},
       {"a loading window", [] { TipsManager::GetInstance().Loading("正在重连...", 3); }, "wait 3100"},
   };
