@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fmt/core.h>
@@ -93,6 +95,8 @@ Desktop::Desktop(const std::filesystem::path& folder)
   std::string number;
   Eventually([&] { return (number = engine::ReadFile(folder / "display").value_or("")).ends_with('\n'); });
   _name = ':' + number.substr(0, number.find('\n'));
+  // A window may go between listing it and asking about it. What is asked of it then fails, and that is all.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   _connection.reset(new Connection{XOpenDisplay(_name.c_str())});
   if (!_connection->display) throw std::runtime_error("no X server: " + _server.Output());
 }
@@ -134,32 +138,49 @@ void Desktop::Mouse(const std::string& actions) const {
   }
 }
 
-std::vector<std::string> Desktop::Titles() const {
+std::vector<Desktop::ShownWindow> Desktop::Windows() const {
   Display* display = _connection->display;
-  const Atom utf8Name = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const auto property = [display](Window window, const char* name, Atom type) {
+    unsigned char* value = nullptr;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long rest = 0;
+    std::vector<unsigned char> bytes;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type, &actualType,
+                           &format, &length, &rest, &value) == Success &&
+        value) {
+      bytes.assign(value, value + length * (format == 32 ? sizeof(long) : format / 8));
+      XFree(value);
+    }
+    return bytes;
+  };
+  const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   Window root = 0;
   Window parent = 0;
   Window* windows = nullptr;
   unsigned count = 0;
   XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
-  std::vector<std::string> titles;
+  std::vector<ShownWindow> shown;
   for (const Window window : std::span(windows, count)) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) continue;
-    Atom type = 0;
-    int format = 0;
-    unsigned long length = 0;
-    unsigned long rest = 0;
-    unsigned char* title = nullptr;
-    if (XGetWindowProperty(display, window, utf8Name, 0, 1024, False, utf8, &type, &format, &length, &rest, &title) ==
-            Success &&
-        title) {
-      titles.emplace_back(reinterpret_cast<const char*>(title), length);
-      XFree(title);
-    }
+    const std::vector<unsigned char> title =
+        property(window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+    if (title.empty()) continue;
+    const std::vector<unsigned char> types = property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+    const std::span typeAtoms(reinterpret_cast<const Atom*>(types.data()), types.size() / sizeof(Atom));
+    shown.push_back({.title = std::string(title.begin(), title.end()),
+                     .size = {attributes.width, attributes.height},
+                     .isDialog = std::ranges::find(typeAtoms, dialogType) != typeAtoms.end()});
   }
   XFree(windows);
+  return shown;
+}
+
+std::vector<std::string> Desktop::Titles() const {
+  std::vector<std::string> titles;
+  for (const ShownWindow& window : Windows()) titles.push_back(window.title);
   return titles;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -61,8 +62,18 @@ class Desktop {
   // Runs xdotool with these arguments.
   void Mouse(const std::string& actions) const;
 
-  // The titles of the windows that are shown.
+  // The windows that are shown, and their titles.
+  struct ShownWindow {
+    std::string title;
+    glm::ivec2 size;
+    bool isDialog = false;  // A box that asks or tells, and not an application's main window.
+  };
+  std::vector<ShownWindow> Windows() const;
   std::vector<std::string> Titles() const;
+
+  // Stops the X server, so that a program that wants the display waits; and lets it go on.
+  void Pause() const { _server.Signal(SIGSTOP); }
+  void Resume() const { _server.Signal(SIGCONT); }
 
   // Asks every window to close, as a window manager does.
   void CloseWindows() const;

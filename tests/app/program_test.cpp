@@ -7,9 +7,11 @@
 #include <gmock/gmock.h>
 
 #include "desktop.h"
+#include "engine/core/files.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "gamedata/save/data_base.h"
+#include "platform/display/window_display.h"
 #include "platform/storage/database.h"
 #include "support/game_test.h"
 
@@ -34,9 +36,14 @@ class ProgramTest : public test::GameTest {
   ProgramTest() { setup.game.dataDir = folder.Path() / "headless"; }
 
   std::unique_ptr<test::Process> Run(const std::string& environment, const std::string& options = "") {
+    return RunOn(DataDir(), environment, options);
+  }
+
+  std::unique_ptr<test::Process> RunOn(const std::filesystem::path& dataDir, const std::string& environment,
+                                       const std::string& options = "") {
     const std::string command =
         fmt::format("env -u WAYLAND_DISPLAY {} SDL_AUDIODRIVER=dummy '{}' --data-dir '{}' {}", environment,
-                    (setup.game.ShippedFolder().parent_path() / "talvik").string(), DataDir().string(), options);
+                    (setup.game.ShippedFolder().parent_path() / "talvik").string(), dataDir.string(), options);
     return std::make_unique<test::Process>(command, folder.Path() / fmt::format("{}.log", ++_runs));
   }
 
@@ -88,6 +95,26 @@ class ProgramTest : public test::GameTest {
   }
 
   std::filesystem::path DataDir() const { return folder.Path() / "real"; }
+
+  // From now on the program is a copy whose shipped data has lost a file, and so is the headless game's.
+  void InstallWithout(const std::filesystem::path& shippedFile) {
+    namespace fs = std::filesystem;
+    const fs::path built = setup.game.ShippedFolder().parent_path();
+    const fs::path installed = folder.Path() / "installed";
+    fs::create_directories(installed);
+    fs::copy_file(built / "talvik", installed / "talvik");
+    fs::copy(built / "data", installed / "data", fs::copy_options::recursive);
+    fs::remove(installed / "data" / shippedFile);
+    setup.game.shippedFolder = installed / "data";
+  }
+
+  // The failure box, as a program shows it when its start has failed.
+  std::optional<test::Desktop::ShownWindow> Box() const {
+    for (const test::Desktop::ShownWindow& window : desktop->Windows()) {
+      if (window.title == "Talvik" && window.isDialog) return window;
+    }
+    return std::nullopt;
+  }
 
   std::optional<test::Desktop> desktop;
   std::unique_ptr<test::Process> program;
@@ -147,6 +174,61 @@ TEST_F(ProgramTest, AStartThatFailsShowsItsLineInABoxUntilItIsClosed) {
   EXPECT_EQ(std::ranges::count(program->Output(), '\n'), 1) << program->Output();
 }
 
+// The box grows with its longest line, which would make it wider than the screen. Its lines fit the smallest window.
+TEST_F(ProgramTest, TheBoxOfAFailedStartBreaksItsLineToFitTheSmallestWindow) {
+  namespace fs = std::filesystem;
+  desktop.emplace(folder.Path());
+  const std::string base = (folder.Path() / "").string();
+  const fs::path kDataFolders[] = {
+      folder.Path() / "a-file",
+      base + fmt::format("{:-<{}}", "saves/of/the/game/", 95 - base.size()),  // 95 characters.
+      folder.Path() / std::string(150, 'x'),                                  // Nowhere to break.
+  };
+  for (const fs::path& dataFolder : kDataFolders) {
+    SCOPED_TRACE(dataFolder.string());
+    fs::create_directories(dataFolder.parent_path());
+    engine::WriteFile(dataFolder, "");  // Not a folder, so the start fails.
+    program = RunOn(dataFolder, fmt::format("DISPLAY={}", desktop->Name()));
+    ASSERT_TRUE(test::Eventually([&] { return Box() || program->HasEnded(); })) << program->Output();
+    const std::optional<test::Desktop::ShownWindow> box = Box();
+    ASSERT_TRUE(box) << program->Output();
+    EXPECT_LE(box->size.x, platform::WindowDisplay::kSmallestWidth);
+    EXPECT_LE(box->size.y, platform::WindowDisplay::kSmallestHeight);
+
+    desktop->CloseWindows();
+    EXPECT_EQ(program->Wait(), 1);
+    const std::string output = program->Output();
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_THAT(output, HasSubstr(dataFolder.string() + ": Not a directory"));
+  }
+}
+
+// What the player has interrupted is not told in a box, even if the start then fails. Here the start waits for the
+// display until the interrupt has come, and then fails since the copy has lost the first scene.
+TEST_F(ProgramTest, AStartThatFailsAfterAnInterruptShowsNoBox) {
+  namespace fs = std::filesystem;
+  InstallWithout("AssetBundles/scenes_p");
+  desktop.emplace(folder.Path());
+  desktop->Pause();
+  program = Run(fmt::format("DISPLAY={} {}", desktop->Name(), kDrawing));
+  const bool isStarting =
+      test::Eventually([&] { return fs::exists(DataDir() / "settings.db") || program->HasEnded(); });
+  program->Interrupt();
+  desktop->Resume();
+  ASSERT_TRUE(isStarting);
+
+  ASSERT_TRUE(test::Eventually([&] { return Box() || program->HasEnded(); })) << program->Output();
+  if (Box()) {
+    ADD_FAILURE() << "the box of an interrupted start";
+    desktop->CloseWindows();
+  }
+  EXPECT_EQ(program->Wait(), 1);
+  const std::string output = program->Output();
+  EXPECT_THAT(output, testing::StartsWith("talvik: ")) << output;
+  EXPECT_THAT(output, HasSubstr("scenes_p"));
+  EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
 TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
   Boot();
   Open();
@@ -166,14 +248,7 @@ TEST_F(ProgramTest, ASaveThatFailsAtTheEndIsOneLineAndAnErrorStatus) {
 // A copy of the program whose shipped data has lost a bundle. The built-in server serves that same folder, so the
 // update cannot go on, and the player has nothing to do but leave.
 TEST_F(ProgramTest, LeavingADamagedInstallIsOneLineAndAnErrorStatus) {
-  namespace fs = std::filesystem;
-  const fs::path built = setup.game.ShippedFolder().parent_path();
-  const fs::path installed = folder.Path() / "installed";
-  fs::create_directories(installed);
-  fs::copy_file(built / "talvik", installed / "talvik");
-  fs::copy(built / "data", installed / "data", fs::copy_options::recursive);
-  fs::remove(installed / "data/AssetBundles/image_p");
-  setup.game.shippedFolder = installed / "data";
+  InstallWithout("AssetBundles/image_p");
 
   for (const bool byButton : {true, false}) {
     SCOPED_TRACE(byButton ? "退出游戏" : "the window closed");

@@ -1,4 +1,6 @@
+#include "battle/run/option_draw.h"
 #include "battle/weapons/skill_manager.h"
+#include "engine/input/input.h"
 #include "run_test.h"
 
 namespace {
@@ -122,6 +124,41 @@ TEST_F(ChoiceTest, AVideoEarnsAMissingPropAndARerollNeedsAChoice) {
   game->Tap("Prop/4");
   EXPECT_NE(offered(), before);
   EXPECT_EQ(Owned("4"), 0);
+}
+
+// A reroll changes the cards where they stand. A card tapped just after it, with another finger, was aimed at what it
+// showed before and takes nothing; once the new options have settled, a tap takes the one that its card shows.
+TEST_F(ChoiceTest, ACardTappedJustAfterARerollTakesNothingUntilItsNewOptionHasSettled) {
+  using Action = engine::PointerInput::Action;
+  constexpr double kSoon = 0.15;
+  const auto tap = [this](engine::Vec2 spot, int finger) {
+    engine::TheInput().Push(engine::PointerInput{Action::Press, spot, finger});
+    game->RunFrame();
+    engine::TheInput().Push(engine::PointerInput{Action::Release, spot, finger});
+    game->RunFrame();
+  };
+  const auto levels = [this] { return std::tuple(hero->SkillDic(), hero->MagicBookDic()); };
+  DataBase::GetRoleData().AddProp("4", 1);
+  run->Upgrade();
+  Settle();
+  const std::string before = Card(0).name;
+  const double rerolledAt = engine::RealSeconds();
+  tap(game->CenterOf(game->GetShown("Prop/4")), 1);
+  game->Wait(rerolledAt + kSoon - engine::RealSeconds());
+  tap(game->CenterOf(Card(0)), 2);
+  game->Wait(1);
+  ASSERT_NE(Card(0).name, before);
+  EXPECT_EQ(run->GetState(), State::Choosing);
+
+  const std::string key = Card(0).name;
+  const int id = std::stoi(key.substr(key.find('-') + 1));
+  const bool isBook = key.starts_with(UpgradeOption::magicBookPrefix);
+  const auto levelOf = [&] { return isBook ? LevelOf(hero->MagicBookDic(), id) : LevelOf(hero->SkillDic(), id); };
+  const int level = levelOf();
+  const auto untouched = levels();
+  game->Tap(Card(0));
+  EXPECT_NE(levels(), untouched);
+  EXPECT_EQ(levelOf(), level + 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/storage/database.h"
 #include "protocol/net/net_ui.h"
 #include "run_test.h"
+#include "shell/resources/scene_loader.h"
 #include "shell/ui/tips_manager.h"
 #include "shell/widgets/rect_transform_extensions.h"
 
@@ -105,6 +106,13 @@ class GameInfoTest : public test::RunTest {
   static std::string SpriteName(const engine::Image& image) { return image.sprite ? image.sprite->Name() : "?"; }
 
   static constexpr State kStates[] = {State::Running, State::Paused, State::Choosing, State::Frozen, State::Result};
+
+  // A window that opens over the run by itself, and the commands that close it.
+  struct Window {
+    const char* window;
+    std::function<void()> open;
+    std::string close;
+  };
 };
 
 TEST_F(GameInfoTest, ARunIsPlayedToSuccessAndItsRewardsAreSaved) {
@@ -397,11 +405,7 @@ TEST_F(GameInfoTest, ARunWaitsUnderTheBoxThatTellsThatProgressIsNotStored) {
 // Whatever opens a window by itself: the network, a reconnection, the autosave. Beneath it every state stays as it was,
 // and a run that was going goes on once the last window has closed.
 TEST_F(GameInfoTest, EveryStateStaysAsItWasUnderAWindowThatOpensByItself) {
-  const struct {
-    const char* window;
-    std::function<void()> open;
-    std::string close;
-  } windows[] = {
+  const Window windows[] = {
       {"alert", [] { engine::Service<NetUi>().Alert("请求失败"); }, "tap confirmBtn"},
       {"confirm", [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); }, "tap yesBtn"},
       {"loading", [] { TipsManager::GetInstance().Loading("正在重连...", 5); }, "wait 5100"},
@@ -443,6 +447,53 @@ TEST_F(GameInfoTest, ARunWaitsUntilTheLastWindowHasClosed) {
   EXPECT_EQ(run->GetState(), State::Paused);
   EXPECT_TRUE(game->FindShown("PauseCanvas"));
   Play("tap PopUp/Continue");
+  EXPECT_FALSE(GlobalConfig::IsPause);
+}
+
+// The tap on 开始战斗 acts once the button's punch has played, and a window may open meanwhile, such as the save box at
+// an autosave or a loading window. The run then starts under it, and waits for it from its first frame.
+TEST_F(GameInfoTest, ARunThatStartsUnderAWindowWaitsForIt) {
+  const Window windows[] = {
+      {"the save box", [] { ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储"); }, "tap confirmBtn"},
+      {"a loading window", [] { TipsManager::GetInstance().Loading("正在重连...", 3); }, "wait 3100"},
+  };
+  const auto progress = [this] { return std::tuple(GlobalConfig::TimeCountInt, Enemies().size()); };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window);
+    game->Tap("Horizantal/StartGame");
+    Settle();
+    const Vec2 button = game->CenterOf(game->GetShown("StartGame/StartBtn"));
+    game->Drag(button, button, 0);
+    w.open();
+    game->Wait(0.1);
+    FindRun();
+    EXPECT_EQ(run->GetState(), State::Running);
+    EXPECT_TRUE(GlobalConfig::IsPause);
+    const auto before = progress();
+    game->Wait(2.1);
+    EXPECT_EQ(progress(), before);
+
+    Play(w.close);
+    EXPECT_FALSE(GlobalConfig::IsPause);
+    game->Wait(2.1);
+    EXPECT_GT(GlobalConfig::TimeCountInt, std::get<0>(before));
+    Close();
+  }
+}
+
+// A scene takes its windows with it, also those that are open, and the runs of the next one are not held by them.
+TEST_F(GameInfoTest, AWindowThatWentWithItsSceneHoldsNoLaterRun) {
+  ExtentOfTips::Alert("游戏进度无法保存，请检查设备存储");
+  SceneLoader::LoadScene(engine::Forever(), "Game", {});
+  Play("until WelcomePage/Start\n tap WelcomePage/Start");
+  StartRun();
+  const int seconds = GlobalConfig::TimeCountInt;
+  game->Wait(2.1);
+  EXPECT_GT(GlobalConfig::TimeCountInt, seconds);
+
+  ExtentOfTips::Alert("请求失败");
+  EXPECT_TRUE(GlobalConfig::IsPause);
+  Play("tap confirmBtn");
   EXPECT_FALSE(GlobalConfig::IsPause);
 }
 
@@ -504,6 +555,69 @@ TEST_F(GameInfoTest, ATapSoonAfterTheOneThatPausedContinuesTheRun) {
   game->Wait(0.2);
   EXPECT_FALSE(game->FindShown("PopUp/Continue"));
   EXPECT_NE(run->GetState(), State::Paused);
+}
+
+// A finger put down as something appears under it was aimed at what was there before: the thumb back on the screen
+// after a pause, a level-up, a fall or a box. Held there, it quits no game, ends no run, picks no card, uses no prop,
+// answers no box and starts no run, however long it stays.
+TEST_F(GameInfoTest, AFingerPutDownAsSomethingAppearsPressesNothingThatAppearedUnderIt) {
+  DataBase::GetRoleData().AddProp("1", 1);
+  DataBase::GetRoleData().AddProp("2", 1);
+  const auto tapAt = [this](std::string_view path) {
+    const Vec2 spot = game->CenterOf(game->GetShown(path));
+    game->Drag(spot, spot, 0);
+  };
+  const auto pause = [&] { tapAt("GameInfo/Pause"); };
+  const auto levelUp = [this] { run->Upgrade(); };
+  const auto fall = [this] { hero->HarmByEnemyName(1e6); };
+  const auto reconnect = [this] { ExtentOfTips::Confirm(run, "链接断开，是否重新链接", {}, {}); };
+  const auto home = [&] {
+    Enter(State::Paused);
+    Settle();
+    tapAt("PopUp/Restart");
+  };
+  const struct {
+    std::string spot;  // What the finger goes down on, once it has appeared; empty for the first card.
+    std::function<void()> open;
+    double after;
+    double held;
+    bool isInRun = true;  // Else the run has ended, and the finger is on the battle page.
+  } cases[] = {
+      {"PopUp/QuitGame", pause, 0.03, 0.5},
+      {"PopUp/Restart", pause, 0.03, 0.35},
+      {"", levelUp, 0.05, 0.35},
+      {"", levelUp, 0.1, 0.35},
+      {"", levelUp, 0.2, 0.35},
+      {"Prop/1", levelUp, 0.1, 0.35},
+      {"Prop/2", levelUp, 0.1, 0.35},
+      {"Fail/RestartBtn", fall, 0.1, 0.35},
+      {"window/noBtn", reconnect, 0.1, 0.35},
+      {"StartGame/StartBtn", home, 0.1, 0.35, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} s after it appears", c.spot.empty() ? "a card" : c.spot, c.after));
+    role.StartingSkillId = 1;
+    StartRun();
+    Settle();
+    const auto skills = hero->SkillDic();
+    c.open();
+    const std::string path = c.spot.empty() ? Card(0).Path() : c.spot;
+    ASSERT_TRUE(game->RunUntil([&] { return game->FindShown(path) != nullptr; }));
+    game->Wait(c.after);
+    const Vec2 spot = game->CenterOf(game->GetShown(path));
+    game->Drag(spot, spot, c.held);
+    game->Wait(1);
+
+    ASSERT_FALSE(game->HasQuit());
+    EXPECT_TRUE(game->FindShown(path));
+    ASSERT_EQ(game->FindShown("PlayerCanvas") != nullptr, c.isInRun);
+    EXPECT_EQ(DataBase::GetRoleData().GetPropNumber("1"), 1);
+    EXPECT_EQ(DataBase::GetRoleData().GetPropNumber("2"), 1);
+    if (!c.isInRun) continue;
+    EXPECT_EQ(hero->SkillDic(), skills);
+    if (game->FindShown("window/yesBtn")) Play("tap window/yesBtn");
+    Close();
+  }
 }
 
 // A finger that is put on the stick as the run comes up, and dragged, steers the hero once the stick has settled.

@@ -64,6 +64,11 @@ class RunTest : public GameTest {
     GlobalConfig::Level = &level;
     GlobalConfig::RoleInformation = &role;
     game->Tap("StartGame/StartBtn");
+    FindRun();
+  }
+
+  // The parts of the run that has just started.
+  void FindRun() {
     world = game->GetShown("PlayerCanvas");
     hero = world->Get<PlayerInfo>("Player");
     motor = world->Get<PlayerMotor>("Player");

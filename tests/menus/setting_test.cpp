@@ -92,22 +92,25 @@ TEST_F(GiftCodeTest, AGiftLandsWholeOrNotAtAllAndOnlyThenUsesTheCode) {
   EXPECT_TRUE(Save().DuiHuanMaDic.contains("spring"));
 }
 
-// The first of two quick taps on 取消 closes the box; the second was aimed at the box, and quits nothing beneath it.
-TEST_F(SettingTest, ASecondQuickTapOnTheGiftBoxsCancelLeavesTheSettingsOpen) {
-  constexpr double kTapGap = 0.15;
+// The first of two quick presses on 取消 closes the box; the second was aimed at the box, and quits nothing beneath it,
+// whether it is a tap or is held.
+TEST_F(SettingTest, ASecondQuickPressOnTheGiftBoxsCancelLeavesTheSettingsOpen) {
+  constexpr double kPressGap = 0.15;
   Enter(kTab);
-  Play("tap RedeemCode");
-  Settle();
-  const engine::Vec2 cancel = game->CenterOf(game->GetShown("window/noBtn"));
-  for (int tap = 0; tap < 2; ++tap) {
+  for (const double held : {0.0, 0.4}) {
+    SCOPED_TRACE(held);
+    Play("tap RedeemCode");
+    Settle();
+    const engine::Vec2 cancel = game->CenterOf(game->GetShown("window/noBtn"));
     const double pressedAt = engine::RealSeconds();
     game->Drag(cancel, cancel, 0);
-    game->Wait(pressedAt + kTapGap - engine::RealSeconds());
+    game->Wait(pressedAt + kPressGap - engine::RealSeconds());
+    game->Drag(cancel, cancel, held);
+    game->Wait(1);
+    ASSERT_FALSE(game->HasQuit());
+    EXPECT_TRUE(game->FindShown("Setting/Quit"));
+    EXPECT_FALSE(game->FindShown("window/input"));
   }
-  game->Wait(1);
-  ASSERT_FALSE(game->HasQuit());
-  EXPECT_TRUE(game->FindShown("Setting/Quit"));
-  EXPECT_FALSE(game->FindShown("window/input"));
 }
 
 TEST_F(SettingTest, TheAdGiftComesThreeTimesADay) {

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "hotupdate/update/update_manifest.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -17,7 +19,12 @@ namespace {
 
 using engine::Ref;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+using testing::StartsWith;
 
 std::string Svg(std::string_view content, std::string_view attributes = "") {
   return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2' {}>{}</svg>", attributes, content);
@@ -172,6 +179,101 @@ TEST_F(PackerTest, AFaultNamesItsFileAndNothingIsWritten) {
     std::filesystem::remove(folder.Path() / "assets" / file);
   }
   EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Runs the program `talvik-pack` itself, under the build's key, since what a content author sees of it is its exit
+// status, its output and the folder that it publishes to.
+class PackProgramTest : public testing::Test {
+ protected:
+  struct Ending {
+    int status = -1;
+    std::string output;
+  };
+
+  using Files = std::map<std::string, std::string>;
+
+  PackProgramTest() { Source("etc_p/note.txt", "one"); }
+
+  void Source(const std::string& file, std::string_view text) { folder.Write("assets/" + file, text); }
+
+  Ending RunPack(const std::string& options = "") {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "talvik-pack";
+    const std::string command =
+        fmt::format("'{}' --assets '{}' --out '{}' --cache '{}' {} >'{}' 2>&1", program.string(),
+                    (folder.Path() / "assets").string(), out.string(), (folder.Path() / "cache").string(), options,
+                    (folder.Path() / "output").string());
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("output")};
+  }
+
+  // Every file that is published, by its path: the manifest as it reads, and the bundles by their hashes.
+  Files Published() const {
+    Files files;
+    if (!std::filesystem::exists(out)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string file = engine::ReadFile(entry).value();
+      const bool isManifest = entry.path().filename() == "UpdateManifest.txt";
+      files[entry.path().lexically_relative(out)] = isManifest ? file : engine::BundleHash(file);
+    }
+    return files;
+  }
+
+  test::TempFolder folder;
+  std::filesystem::path out = folder.Path() / "out";
+};
+
+// The game refuses a whole manifest for one name that it cannot use in a path or a URL, so the packer refuses the
+// folder that would give it.
+TEST_F(PackProgramTest, ABundleNameThatTheGameWouldRefuseIsToldAndNothingIsPublished) {
+  for (const std::string bundle : {"new stuff_p", "gr\u00f6\u00dfe_p", ".hidden_p"}) {
+    SCOPED_TRACE(bundle);
+    Source(bundle + "/note.txt", "two");
+    const Ending ending = RunPack();
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_EQ(ending.output,
+              bundle + ": a bundle's name may hold only ASCII letters, digits and \"_-.\", with no point in front\n");
+    EXPECT_THAT(Published(), IsEmpty());
+    std::filesystem::remove_all(folder.Path() / "assets" / bundle);
+  }
+
+  // What the rule lets through, the game takes.
+  Source("Mixed.Case-2_p/note.txt", "two");
+  ASSERT_EQ(RunPack().status, 0) << folder.Read("output");
+  const auto manifest = ScriptBridge::UpdateManifest::Parse(folder.Read("out/UpdateManifest.txt"));
+  ASSERT_TRUE(manifest);
+  EXPECT_THAT(manifest->Items, ElementsAre(Key("etc_p"), Key("mixed.case-2_p")));
+}
+
+// Players keep what they have until a higher version comes, so one that is not higher than the published one would
+// never reach those who hold it.
+TEST_F(PackProgramTest, AVersionThatCannotRiseIsToldAndNothingIsPublished) {
+  ASSERT_EQ(RunPack("--version 2147483647").status, 0) << folder.Read("output");
+  const Files published = Published();
+  Source("etc_p/note.txt", "changed");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"", "version 2147483647 is the highest that a manifest can carry"},
+      {"--version 2147483647", "the content has changed, and the version must rise above 2147483647"},
+      {"--version 5", "the version 5 is below the published 2147483647"},
+  };
+  for (const auto& [options, complaint] : kCases) {
+    SCOPED_TRACE(options);
+    const Ending ending = RunPack(options);
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(ending.output, AllOf(StartsWith((out / "UpdateManifest.txt").string() + ": "), HasSubstr(complaint),
+                                     EndsWith("\n"), Not(HasSubstr("\n\n"))));
+    EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1);
+    EXPECT_EQ(Published(), published);
+  }
+  EXPECT_NE(RunPack("--version 2147483648").status, 0);
+  EXPECT_EQ(Published(), published);
+
+  // The same content stays at the top, however it is asked for.
+  Source("etc_p/note.txt", "one");
+  for (const std::string options : {"", "--version 2147483647"}) {
+    EXPECT_EQ(RunPack(options).status, 0) << folder.Read("output");
+    EXPECT_EQ(Published(), published);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/run_setup.h"
 
 #include "battle/run/game_info.h"
+#include "engine/core/time.h"
 #include "gamedata/global_config.h"
 #include "support/game_test.h"
 
@@ -22,6 +23,28 @@ TEST_F(RunSetupTest, ThePlansSaveLeadsIntoItsRun) {
     EXPECT_EQ(GlobalConfig::Equipages.size(), wornPieces);
   }
   EXPECT_THROW(SaveFor({.level = 28}), Failure);
+}
+
+// The crowd looks at each spot for a fixed time, so that its way into the run takes the same frames whatever the rules
+// of settling. A spot that has settled long ago and one that has just come into view then cost a tap alike, and one
+// that has not settled in that time fails the tap rather than making it wait.
+TEST_F(RunSetupTest, WithATimeToLookATapTakesTheSameFramesHoweverSoonItsSpotSettles) {
+  const auto framesOfTap = [this](std::string_view path) {
+    const std::int64_t before = engine::Time().frame;
+    game->Tap(path);
+    return engine::Time().frame - before;
+  };
+  setup.save = SaveFor({});
+  setup.lookSeconds = 2 * engine::Pointers::kSettleSeconds;
+  Boot();
+  game->Wait(1);
+  const std::int64_t longSettled = framesOfTap("WelcomePage/Start");
+  game->Tap("Horizantal/StartGame");
+  EXPECT_EQ(framesOfTap("StartGame/StartBtn"), longSettled);
+
+  setup.lookSeconds = engine::Pointers::kSettleSeconds / 2;
+  Boot();
+  EXPECT_THROW(game->Tap("WelcomePage/Start"), Failure);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/loop/application.h"
@@ -120,19 +121,38 @@ TEST_F(TcpNetTest, CopesWithOddFrames) {
   EXPECT_THAT(log.Lines(engine::LogLevel::Warning), ElementsAre("消息id ->99 没有注册"));
 }
 
-TEST_F(TcpNetTest, TakesTheLargestFrameAndBreaksOffAtAnImpossibleLength) {
+TEST_F(TcpNetTest, TakesTheLargestFrameAndBreaksOffAtAnImpossibleLengthWithALineThatSaysWhy) {
   tcp->needCode = false;
   server.Write(TcpFrames::Build(kChat, Bytes(3'145'720, 'x')));
   ASSERT_TRUE(AwaitHeard(1));
   EXPECT_EQ(heard[0].size(), 3'145'720u);
 
-  for (const Bytes& length : {Bytes{0xfd, 0xff, 0x2f, 0}, Bytes{0xff, 0xff, 0xff, 0x7f}, Bytes{3, 0, 0, 0}}) {
+  const std::pair<Bytes, const char*> kCases[] = {
+      {{0xfd, 0xff, 0x2f, 0}, "a frame of 3145729 bytes, more than the 3145728 that one may have"},
+      {{0xff, 0xff, 0xff, 0x7f}, "a frame of 2147483651 bytes, more than the 3145728 that one may have"},
+      {{3, 0, 0, 0}, "a frame of 7 bytes, too short for a message id"},
+  };
+  for (const auto& [length, why] : kCases) {
+    SCOPED_TRACE(why);
     const int before = disconnects;
+    const std::size_t errors = log.Lines(engine::LogLevel::Error).size();
     server.Write(Joined({length, {kChat, 0, 0, 0}}));
     ASSERT_TRUE(AwaitThreads([&] { return disconnects == before + 1; }));
+    const std::vector<std::string> lines = log.Lines(engine::LogLevel::Error);
+    ASSERT_EQ(lines.size(), errors + 1);
+    EXPECT_EQ(lines.back(), fmt::format("the message server sent {}; it is given up", why));
     Reconnect();
   }
   EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(TcpNetTest, APeerThatHangsUpLeavesALineThatSaysSo) {
+  server.Drop();
+  ASSERT_TRUE(AwaitThreads([this] { return disconnects == 1; }));
+  RunFrames(3);
+  EXPECT_EQ(log.Count("the message server has closed the connection"), 1);
+  tcp->CloseAll();
+  EXPECT_EQ(log.Count("network is closed!"), 1);
 }
 
 TEST_F(TcpNetTest, DispatchesThreeMessagesAFrameAndKeepsTheRestThroughAReconnect) {
@@ -185,6 +205,24 @@ TEST_F(TcpNetTest, KeepsAsMuchAsMayWaitAndTakesOneMoreForALoss) {
     EXPECT_EQ(messages, 0);
     Reconnect();
   }
+}
+
+TEST_F(TcpNetTest, EachHandledMessageGivesItsBytesBackToWhatMayWait) {
+  // Far more than may wait at once, but each message is handled before the next comes.
+  constexpr std::size_t kBody = 1024 * 1024;
+  constexpr std::size_t kMessages = 2 * TcpNet::kMostWaitingBytes / kBody;
+  const Bytes frame = TcpFrames::Build(kChat, Bytes(kBody, 'x'));
+  tcp->needCode = false;
+  std::size_t handled = 0;
+  tcp->RegistFunc(Forever(), kChat, [&](const TcpNet::Body& body) { handled += body && body->size() == kBody; });
+  while (handled < kMessages) {
+    const std::size_t before = handled;
+    server.Write(frame);
+    ASSERT_TRUE(AwaitThreads([&] { return handled > before || disconnects > 0; }));
+    ASSERT_EQ(disconnects, 0) << "lost after " << handled << " messages of 1 MiB, each handled as it came";
+  }
+  EXPECT_EQ(tcp->WaitingMessages(), 0u);
+  EXPECT_TRUE(tcp->IsConnected());
 }
 
 TEST_F(TcpNetTest, AServerThatFloodsIsOneLossAndWhatWaitsIsLetGo) {

@@ -8,6 +8,7 @@
 #include "drawing/source_error.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/scene/template.h"
 #include "pack/parallel.h"
 
@@ -144,7 +145,11 @@ std::vector<BundleDraft> ReadBundles(const SourceTree& tree) {
   for (const auto& entry : std::filesystem::directory_iterator(tree.Root())) {
     const std::string folder = entry.path().filename();
     if (!entry.is_directory() || !folder.ends_with(kBundleEnding)) continue;
-    const auto [other, isNew] = folderByBundle.emplace(engine::BundleNameOf(folder), folder);
+    const std::string name = engine::BundleNameOf(folder);
+    if (!engine::IsPlainBundleName(name)) {
+      throw SourceError(folder, fmt::format("a bundle's name may hold only {}", engine::kPlainBundleNameRule));
+    }
+    const auto [other, isNew] = folderByBundle.emplace(name, folder);
     if (!isNew) throw SourceError(folder, fmt::format("names the same bundle as {}", other->second));
   }
   if (folderByBundle.empty()) throw SourceError(tree.Root(), "holds no bundle's folder");

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   line.add_option("--assets", options.assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
   line.add_option("--out", options.out, "The folder for UpdateManifest.txt and AssetBundles")->required();
   line.add_option("--version", options.version, "The manifest's version (default: rises when the content changes)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
   line.add_option("--key", keyFile, "A private Ed25519 key in PEM form (default: the build's)");
   line.add_option("--cache", options.cache, "Where to keep what has been rendered (default: the build's)");
   if (const std::optional<int> status = app::Parse(line, argc, argv)) return *status;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/bundle_listing.h"
@@ -34,14 +39,42 @@ struct Listing {
   std::vector<engine::ListedBundle> items;
 };
 
-// A player's cache is kept until the game brings a higher version. A clean build cannot know the last one, so new
-// content is numbered by the clock: the seconds since 2020, which fit 32 bits until 2088.
-int NextVersion(const Json& previous, const Json& items) {
+// The version of the published manifest, if it has one that a game could hold.
+std::optional<int> PublishedVersion(const Json& previous) {
+  const Json version = previous.is_object() ? previous.value(engine::ListingKey::kVersion, Json()) : Json();
+  if (!version.is_number_unsigned()) return std::nullopt;  // The packer writes none below 0.
+  const auto number = version.get<std::uint64_t>();
+  if (!std::in_range<int>(number)) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+// A player keeps a set of bundles until the game brings a higher version, so new content must always have one. A clean
+// build cannot know the last, and so numbers it by the clock: the seconds since 2020, which fit 32 bits until 2088.
+int NextVersion(const fs::path& path, const Json& previous, const Json& items, std::optional<int> given) {
   using namespace std::chrono;
-  const int last = previous.is_object() ? previous.value(engine::ListingKey::kVersion, 0) : 0;
-  if (last > 0 && previous.value(engine::ListingKey::kItems, Json()) == items) return last;
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  const std::optional<int> last = PublishedVersion(previous);
+  const bool isSame = last && previous.value(engine::ListingKey::kItems, Json()) == items;
+  if (given) {
+    if (last && *given < *last) {
+      throw std::runtime_error(
+          fmt::format("{}: the version {} is below the published {}, which players who hold it keep", path.string(),
+                      *given, *last));
+    }
+    if (last && *given == *last && !isSame) {
+      throw std::runtime_error(
+          fmt::format("{}: the content has changed, and the version must rise above {}", path.string(), *last));
+    }
+    return *given;
+  }
+  if (isSame) return *last;
+  if (last == kHighest) {
+    throw std::runtime_error(
+        fmt::format("{}: its version {} is the highest that a manifest can carry, and no new content can follow it",
+                    path.string(), *last));
+  }
   const auto sinceEpoch = duration_cast<seconds>(system_clock::now() - sys_days(2020y / January / 1));
-  return std::max(last + 1, static_cast<int>(sinceEpoch.count()));
+  return std::max(last.value_or(0) + 1, static_cast<int>(std::min<std::int64_t>(sinceEpoch.count(), kHighest)));
 }
 
 void WriteIfChanged(const fs::path& path, std::string_view content) {
@@ -52,20 +85,20 @@ void WriteIfChanged(const fs::path& path, std::string_view content) {
 
 int Publish(const fs::path& out, const SealedBundles& bundles, std::optional<int> version,
             const engine::SigningKey& key) {
+  // The version is settled first, so that a folder which cannot take this content is left as it was.
+  const fs::path path = out / kManifestName;
+  const Listing listing(bundles);
+  const Json items = Json::parse(engine::SignedListing(0, listing.items)).at(engine::ListingKey::kItems);
+  version = NextVersion(path, Json::parse(engine::ReadFile(path).value_or(""), nullptr, false), items, version);
+
   for (const auto& [name, file] : bundles) WriteIfChanged(out / kFolderName / name, file);
   for (const auto& entry : fs::directory_iterator(out / kFolderName)) {
     const std::string name = entry.path().filename();
     if (name.ends_with("_p") && !bundles.contains(name)) fs::remove(entry);
   }
 
-  // The manifest comes last, so that it never lists what is not there yet.
-  const fs::path path = out / kManifestName;
-  const Listing listing(bundles);
-  if (!version) {
-    const Json items = Json::parse(engine::SignedListing(0, listing.items)).at(engine::ListingKey::kItems);
-    version = NextVersion(Json::parse(engine::ReadFile(path).value_or(""), nullptr, false), items);
-  }
-  // The game writes the same text again from what it reads, and checks the signature against that.
+  // The manifest comes last, so that it never lists what is not there yet. The game writes the same text again from
+  // what it reads, and checks the signature against that.
   const std::string signedText = engine::SignedListing(*version, listing.items);
   Json manifest = Json::parse(signedText);
   manifest[engine::ListingKey::kSignature] = key.Sign(kManifestName, signedText);

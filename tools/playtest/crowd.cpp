@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include <fmt/core.h>
@@ -12,6 +13,7 @@
 #include "battle/hero/player_info.h"
 #include "battle/run/game_info.h"
 #include "battle/weapons/skill_manager.h"
+#include "engine/core/digest.h"
 #include "engine/core/time.h"
 #include "engine/draw/renderer.h"
 #include "foundation/extend.h"
@@ -30,6 +32,11 @@ constexpr int kWeapons[] = {WeaponRules::kSoulThorn, WeaponRules::kBlizzard, Wea
 
 // Slow enough for a wide circle, and quick enough to keep the crowd inside it on the screen.
 constexpr double kLapSeconds = 10;
+
+// How long each tap on the way into the run, and the first touch of the stick, looks at its spot: far longer than a
+// spot takes to settle. The way in then takes the same frames whatever the rules of settling, and so does everything
+// after, down to the generator's draws and the physics steps, so that two builds play the same crowd.
+constexpr double kLookSeconds = 1;
 
 // The monsters of the level's last wave, each as often as the wave has it.
 std::vector<const PlanTable::Monster*> LastWave(const PlanTable::Level& level) {
@@ -54,13 +61,14 @@ class CrowdedRun {
     for (const int weapon : kWeapons) {
       for (int level = 0; level < SkillManager::kTopLevel; ++level) _run.hero->AddSkill(weapon);
     }
+    _game.HoldStick(Heading());
   }
 
   // Returns the number of enemies that the frame began with.
   int RunFrame() {
     while (Enemies() < _size) _run.spawner->Generate(*_wave[_spawned++ % _wave.size()], 1, MonsterType::Ordinary);
     const int enemies = Enemies();
-    _game.HoldStick(engine::Turned({1, 0}, static_cast<float>(360 * engine::Time().seconds / kLapSeconds)));
+    _game.HoldStick(Heading());
     _game.RunFrame();
     if (_run.info->GetState() != GameInfo::State::Running) throw Failure("the crowded run has come to a halt");
     return enemies;
@@ -70,6 +78,9 @@ class CrowdedRun {
 
  private:
   int Enemies() const { return _run.spawner->GetNode().ChildCount() - 1; }  // The first child holds their shots.
+  static engine::Vec2 Heading() {
+    return engine::Turned({1, 0}, static_cast<float>(360 * engine::Time().seconds / kLapSeconds));
+  }
 
   HeadlessGame& _game;
   Run _run;
@@ -86,6 +97,24 @@ void CountDrawList(CrowdReport& report) {
   report.quads = std::max(report.quads, quads);
 }
 
+// Of everything that the frame drew, where and how: two builds that play the same crowd give the same digest.
+std::string DigestOfDrawList() {
+  static_assert(sizeof(engine::Vertex) == 2 * sizeof(engine::Vec2) + sizeof(engine::PackedColor), "no padding");
+  std::string drawn;
+  const auto append = [&drawn]<class T>(std::span<const T> values) {
+    const std::span<const std::byte> bytes = std::as_bytes(values);
+    drawn.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  for (const engine::Batch& batch : engine::Service<engine::Renderer>().LastFrame().Batches()) {
+    drawn += batch.texture ? batch.texture->Name() : "";
+    drawn += '\0';
+    append(std::span(&batch.clip, 1));
+    append(std::span(&batch.extent, 1));
+    append(std::span(batch.quads));
+  }
+  return engine::Fingerprint(drawn);
+}
+
 double PeakMegabytes() {
   constexpr double kKilobytesPerMegabyte = 1024;
   rusage usage{};
@@ -97,20 +126,23 @@ double PeakMegabytes() {
 
 std::string CrowdReport::Json() const {
   return fmt::format(R"({{"enemies": {}, "frames": {}, "median_ms": {:.3f}, "p99_ms": {:.3f}, "worst_ms": {:.3f}, )"
-                     R"("batches": {}, "quads": {}, "kills": {}, "peak_mb": {:.0f}}})",
-                     enemies, frames, medianMs, p99Ms, worstMs, batches, quads, kills, peakMb);
+                     R"("batches": {}, "quads": {}, "peak_mb": {:.0f}, "first_frame": {}, "kills": {}, )"
+                     R"("last_frame": "{}"}})",
+                     enemies, frames, medianMs, p99Ms, worstMs, batches, quads, peakMb, firstFrame, kills, lastFrame);
 }
 
 CrowdReport MeasureCrowd(Setup setup, const CrowdPlan& plan) {
   using Clock = std::chrono::steady_clock;
 
   setup.save = SaveFor({.level = GetConfigList<PlanTable::Level>().back()->Id});
+  setup.lookSeconds = kLookSeconds;
   HeadlessGame game(std::move(setup));
   EnterMenu(game);
   CrowdedRun run(game, plan.enemies);
   for (double seconds = 0; seconds < plan.gatherSeconds; seconds += HeadlessGame::kFrameSeconds) run.RunFrame();
 
   CrowdReport report{.enemies = std::numeric_limits<int>::max(), .frames = plan.frames};
+  report.firstFrame = engine::Time().frame + 1;
   const int killsBefore = run.Kills();
   std::vector<double> milliseconds;
   for (int frame = 0; frame < plan.frames; ++frame) {
@@ -125,6 +157,7 @@ CrowdReport MeasureCrowd(Setup setup, const CrowdPlan& plan) {
   report.p99Ms = milliseconds[milliseconds.size() * 99 / 100];
   report.worstMs = milliseconds.back();
   report.kills = run.Kills() - killsBefore;
+  report.lastFrame = DigestOfDrawList();
   report.peakMb = PeakMegabytes();
   if (!plan.shot.empty()) game.Shot(plan.shot);
   game.Stop();

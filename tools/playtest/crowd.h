@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "playtest/headless_game.h"
@@ -24,10 +25,15 @@ struct CrowdReport {
   double medianMs = 0;
   double p99Ms = 0;
   double worstMs = 0;
-  int batches = 0;  // The most of any frame.
-  int quads = 0;    // Likewise.
-  int kills = 0;
+  int batches = 0;    // The most of any frame.
+  int quads = 0;      // Likewise.
   double peakMb = 0;  // Of the process's resident memory.
+
+  // What shows that two builds played the same crowd: the number of the first timed frame, the kills of the timed
+  // frames, and a digest of the last one's draw list.
+  std::int64_t firstFrame = 0;
+  int kills = 0;
+  std::string lastFrame;
 };
 
 // The setup's save is replaced. A run that does not go on to the last frame throws Failure.

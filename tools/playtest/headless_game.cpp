@@ -56,7 +56,7 @@ void Push(Action action, Vec2 position, int pointer = engine::kMousePointer) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(Setup setup) : _options(std::move(setup.game)) {
+HeadlessGame::HeadlessGame(Setup setup) : _options(std::move(setup.game)), _lookSeconds(setup.lookSeconds) {
   if (_options.dataDir.empty()) _options.dataDir = _ownFolder.emplace().Path();
   auto clock = std::make_unique<engine::VirtualClock>();
   _clock = clock.get();
@@ -189,10 +189,15 @@ void HeadlessGame::HoldStick(Vec2 direction) {
 }
 
 // A person looks before touching: what has just come into view or been uncovered is given the time to settle, and no
-// more.
+// more, unless the look has a time of its own.
 void HeadlessGame::AwaitSettled(Vec2 position) {
   const auto isSettled = [position] { return engine::Pointers::IsSettled(position); };
-  if (RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) return;
+  if (_lookSeconds) {
+    Wait(*_lookSeconds);
+    if (isSettled()) return;
+  } else if (RunUntil(isSettled, engine::Pointers::kSettleSeconds + kSettleSlackSeconds)) {
+    return;
+  }
   RequireRunning();
   const engine::Graphic* hit = engine::HitTest(position);
   throw Failure(hit ? fmt::format("{} does not settle", hit->GetNode().Path())

@@ -29,6 +29,11 @@ struct Setup {
   std::optional<std::string> save;  // The stored form of a save to start from.
   glm::ivec2 size{1280, 720};       // Of the window that it would have.
 
+  // How long a tap on a node, or the first touch of the stick, looks at its spot before it touches. Without it, just
+  // until the spot has settled. With it, always so long, so that each touch comes on a frame that the rules of settling
+  // have no say in; a spot that has not settled by then fails.
+  std::optional<double> lookSeconds;
+
   // Runs once the services are there and before the first scene, to replace or to prepare one of them.
   std::function<void()> beforeFirstScene;
 };
@@ -58,7 +63,8 @@ class HeadlessGame {
   void Shot(const std::string& file) const { Capture().SavePng(file); }
 
   // The mouse, in screen positions. A tap on a node first lets what it would hit settle, as a person looks before
-  // tapping; a tap at a position does not wait. A tap lasts until a button's press animation has played.
+  // tapping (see Setup::lookSeconds); a tap at a position does not wait. A tap lasts until a button's press animation
+  // has played.
   void Tap(std::string_view path);
   void Tap(const engine::Node& node);
   void TapAt(engine::Vec2 position);
@@ -88,6 +94,7 @@ class HeadlessGame {
 
   std::optional<platform::TempFolder> _ownFolder;
   app::Options _options;
+  std::optional<double> _lookSeconds;
   engine::VirtualClock* _clock = nullptr;
   std::unique_ptr<engine::Engine> _engine;
   engine::Ref<engine::Node> _heldStick;

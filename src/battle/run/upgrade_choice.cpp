@@ -68,6 +68,8 @@ bool UpgradeChoice::GenerateUploadSelect(const PlayerInfo& hero) {
     slot.Get("Mark").SetActive(false);
     slot.Get("Disable").SetActive(index >= count);
     if (index < count) Offer(slot, _options[index], index == recommended);
+    // A card that was shown and is drawn again is a new card, where it stands.
+    slot.MarkShown();
   }
   return true;
 }

@@ -32,8 +32,10 @@ struct CachedBundle {
   Hash128 hash;
 };
 
-// Whether a bundle's name is safe in a path and in a URL: ASCII letters, digits and "_-.", with no point in front.
+// Whether a bundle's name is safe in a path and in a URL, by the rule below. The game refuses a manifest that lists
+// any other name, and the packer a folder that would give one.
 bool IsPlainBundleName(std::string_view name);
+inline constexpr std::string_view kPlainBundleNameRule = R"(ASCII letters, digits and "_-.", with no point in front)";
 
 }  // namespace engine
 

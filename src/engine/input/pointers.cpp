@@ -122,17 +122,20 @@ void Pointers::Press(const PointerInput& input) {
   if (!ContinuesRun(now)) _runBeganAt = now;
   _lastPressAt = now;
   _gestures.push_back({.event = {.pointer = input.pointer, .position = input.position, .pressPosition = input.position},
+                       .aimedAt = NodeAt(input.position),
                        .isWaiting = true,
                        .pressedAt = now});
   if (isSettled) Land(_gestures.back());
 }
 
-// The press takes effect at its own spot, and a drag that the finger has begun meanwhile follows.
+// The press takes effect at its own spot, and a drag that the finger has begun meanwhile follows. One that lands late
+// presses only what it drags.
 void Pointers::Land(Gesture& gesture) {
   Node* hit = NodeAt(gesture.event.pressPosition);
   gesture.isWaiting = false;
   gesture.pressed = NearestPressable(hit);
   gesture.draggable = NearestHandler(hit, {BeginDrag, Drag, EndDrag});
+  if (gesture.isLate && gesture.pressed != gesture.draggable) gesture.pressed = nullptr;
 
   // A node follows one pointer at a time, so that a second finger cannot end what the first is doing.
   for (const Gesture& other : _gestures) {
@@ -140,20 +143,22 @@ void Pointers::Land(Gesture& gesture) {
     if (other.pressed == gesture.pressed) gesture.pressed = nullptr;
     if (other.draggable == gesture.draggable) gesture.draggable = nullptr;
   }
-  Select(NearestHandler(hit, {PointerEventType::Select}));
+  if (!gesture.isLate) Select(NearestHandler(hit, {PointerEventType::Select}));
   Send(gesture.pressed, Down, gesture.event);
   FollowDrag(gesture);
 }
 
-// Whether a waiting press may take effect now. A tap, pressed and released before, never does.
-bool Pointers::MayLandLate(const Gesture& gesture) const {
+// Whether a waiting press may take effect now. A tap, pressed and released before, never does. This is asked in every
+// frame, so a change at the spot is seen while what came or went is still on record.
+bool Pointers::MayLandLate(Gesture& gesture) const {
   const double now = RealSeconds();
   const PointerEvent& event = gesture.event;
   Node* hit = NodeAt(event.pressPosition);
-  if (!IsUnchangedSince(hit, event.pressPosition, now - kSettleSeconds)) return false;
-  if (now - gesture.pressedAt > kSettleSeconds) return true;
-  return glm::distance(event.position, event.pressPosition) >= kDragThreshold &&
-         NearestHandler(hit, {BeginDrag, Drag, EndDrag});
+  gesture.isAstray = gesture.isAstray || hit != gesture.aimedAt.get() ||
+                     !IsUnchangedSince(hit, event.pressPosition, gesture.pressedAt);
+  if (gesture.isAstray || !IsUnchangedSince(hit, event.pressPosition, now - kSettleSeconds)) return false;
+  return now - gesture.pressedAt > kSettleSeconds ||
+         glm::distance(event.position, event.pressPosition) >= kDragThreshold;
 }
 
 void Pointers::LandWaiting() {
@@ -166,6 +171,7 @@ void Pointers::LandWaiting() {
 // A drag that begins now covers the whole way that the finger has come.
 void Pointers::LandLate(Gesture& gesture) {
   gesture.event.delta = gesture.event.position - gesture.event.pressPosition;
+  gesture.isLate = true;
   Land(gesture);
 }
 
@@ -193,7 +199,7 @@ void Pointers::FollowDrag(Gesture& gesture) {
 void Pointers::Release(const Gesture& gesture) {
   const PointerEvent& event = gesture.event;
   const Ref<Node> hit = NodeAt(event.position);
-  const bool isClick = gesture.pressed && hit && hit->IsWithin(*gesture.pressed);
+  const bool isClick = !gesture.isLate && gesture.pressed && hit && hit->IsWithin(*gesture.pressed);
 
   Send(gesture.pressed, Up, event);
   if (isClick) Send(NearestHandler(gesture.pressed.get(), {Click}), Click, event);

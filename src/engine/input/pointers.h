@@ -46,15 +46,20 @@ class Pointers {
  private:
   friend class Input;
 
-  // One pointer, from its press to its release. A press that could not take effect at once waits, with no node,
-  // until its spot has settled and it is plainly no tap: it has been held past the settle time, or it drags what takes
-  // drags.
+  // One pointer, from its press to its release. A press that could not take effect at once was aimed at what the
+  // screen showed before, so it never clicks. It waits, with no node, and may only come to hold or drag what takes
+  // drags, as the stick or a list: once its spot has settled and it is plainly no tap (held past the settle time, or
+  // dragged), if the node under it is still the one that it went down on and nothing at its spot has come into view
+  // or been uncovered since. Once any of that has changed, it waits for good.
   struct Gesture {
     PointerEvent event;
     Ref<Node> pressed{};
     Ref<Node> draggable{};
+    Ref<Node> aimedAt{};  // What the press hit when it went down.
     bool isDrag = false;
     bool isWaiting = false;
+    bool isLate = false;
+    bool isAstray = false;
     double pressedAt = 0;
   };
 
@@ -72,7 +77,7 @@ class Pointers {
   void Play(const PointerInput& input);
   void Press(const PointerInput& input);
   void Land(Gesture& gesture);
-  bool MayLandLate(const Gesture& gesture) const;
+  bool MayLandLate(Gesture& gesture) const;
   void LandWaiting();
   void LandLate(Gesture& gesture);
   void Move(Gesture& gesture, Vec2 position);

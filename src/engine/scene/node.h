@@ -47,7 +47,9 @@ class Node final : public Object {
   bool IsActiveSelf() const { return _activeSelf; }
   void SetActive(bool active);
 
-  // Real seconds at which it last came into view: it became active, or a canvas or group on it began to show it.
+  // Real seconds at which it last came into view: it became active, or a canvas or group on it began to show it. A
+  // control whose meaning changes where it stands, as a card that is drawn again, is marked so too: a press that comes
+  // soon after was aimed at what it meant before.
   double ShownAt() const { return _shownAt; }
   void MarkShown();
 

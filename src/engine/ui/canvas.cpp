@@ -45,7 +45,7 @@ void Canvas::OnEnable() {
 // A canvas that goes with its node leaves it to the graphics to say where they were.
 void Canvas::OnDisable() {
   if (auto* pointers = FindService<Pointers>(); pointers && GetNode().IsActive()) {
-    ForEachCover(GetNode(), [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
+    ForEachCover(*this, [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
   }
   std::erase(Service<RootCanvases>().list, this);
 }

@@ -9,8 +9,8 @@ void CanvasGroup::SetShown(bool shown) {
   const bool wasShown = blocksInput && alpha > 0;
   if (shown && !wasShown) GetNode().MarkShown();
   auto* pointers = FindService<Pointers>();
-  if (!shown && blocksInput && pointers && IsLive()) {
-    ForEachCover(GetNode(), [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
+  if (!shown && wasShown && pointers && IsLive()) {
+    ForEachCover(*this, [pointers](const Rect& box, Node& gone) { pointers->NoteUncovered(box, gone); });
   }
   blocksInput = shown;
   alpha = shown ? 1 : 0;

@@ -27,14 +27,14 @@ std::optional<Rect> Cut(const Rect& box, const Rect& clip) {
 
 // What the canvases, groups and masks from a node up to its root canvas make of the node's graphics, as both the
 // drawing and the hit test see them: the clip, or nothing. Flags are read rather than liveness, which changes during
-// the callbacks of a subtree that goes; and a canvas or group on `shown` counts as showing it.
-std::optional<Rect> ClipAt(const View& view, const Node& node, const Node* shown) {
+// the callbacks of a subtree that goes; and the canvas or group that is going counts as showing them.
+std::optional<Rect> ClipAt(const View& view, const Node& node, const Component* going) {
   Rect clip = Screen::Bounds();
   for (const Node* at = &node; at; at = at->Parent()) {
     const auto* group = at->Find<CanvasGroup>();
     const auto* canvas = at->Find<Canvas>();
-    const bool groupHides = group && group->IsEnabled() && (!group->blocksInput || group->alpha <= 0);
-    if (at != shown && (groupHides || (canvas && !canvas->IsEnabled()))) return std::nullopt;
+    const bool groupHides = group && group != going && group->IsEnabled() && (!group->blocksInput || group->alpha <= 0);
+    if (groupHides || (canvas && canvas != going && !canvas->IsEnabled())) return std::nullopt;
     if (at != &node && at->Find<RectMask>() && at->FindRect()) {
       const std::optional<Rect> cut = Cut(BoxOf(view, *at, *at->FindRect()), clip);
       if (!cut) return std::nullopt;
@@ -78,9 +78,10 @@ std::optional<Rect> CoverOf(const Graphic& graphic) {
   return clip ? Cut(BoxOf(view, graphic.GetNode(), graphic.GetRect()), *clip) : std::nullopt;
 }
 
-void ForEachCover(const Node& node, const std::function<void(const Rect&, Node&)>& each) {
+void ForEachCover(const Component& going, const std::function<void(const Rect&, Node&)>& each) {
   const View view = SettledView();
-  if (const std::optional<Rect> clip = ClipAt(view, node, &node)) VisitCovers(view, node, *clip, true, each);
+  const Node& node = going.GetNode();
+  if (const std::optional<Rect> clip = ClipAt(view, node, &going)) VisitCovers(view, node, *clip, true, each);
 }
 
 Graphic* HitTest(Vec2 screenPoint) {

@@ -8,6 +8,7 @@
 // From the screen back to the nodes that are shown on it.
 namespace engine {
 
+class Component;
 class Graphic;
 class Node;
 
@@ -20,9 +21,9 @@ Graphic* HitTest(Vec2 screenPoint);
 // through. Its own liveness is not asked, so that it can answer as the graphic goes.
 std::optional<Rect> CoverOf(const Graphic& graphic);
 
-// The cover of every live graphic at and under a node, with the graphic's node, taking a canvas or group on the node
-// itself as showing them.
-void ForEachCover(const Node& node, const std::function<void(const Rect&, Node&)>& each);
+// The cover of every live graphic at and under the node of a canvas or group that is going, with the graphic's node,
+// taking that canvas or group as showing them. Whatever else hides them, such as a group beside a canvas, still counts.
+void ForEachCover(const Component& going, const std::function<void(const Rect&, Node&)>& each);
 
 // Between the screen and a node's own space, through the main camera.
 Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);

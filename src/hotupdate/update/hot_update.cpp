@@ -19,6 +19,9 @@ constexpr int kGameScene = 1;
 constexpr std::int64_t kKilobyte = 1024;
 constexpr std::int64_t kMegabyte = 1024 * kKilobyte;
 
+// What the progress line says behind the dialog, whichever step has failed: nothing goes on until the player answers.
+constexpr std::string_view kFailed = "更新失败";
+
 // The built-in server serves the shipped folder itself, so what it lacks the install has lost, and no network helps.
 constexpr std::string_view kDamagedInstall = "游戏文件已损坏。\n请重新安装游戏。";
 
@@ -40,11 +43,13 @@ void HotUpdate::OnStart() {
   _progressText = screen.Get<engine::Text>("pgsDownloader/txtProgress");
   _speedText = screen.Get<engine::Text>("pgsDownloader/txtSpeed");
   _progressImage->fillAmount = 0;
+  _workingText = _progressText->GetText();
 
   _dialog = screen.Get("Dialog");
   _dialog->Get<engine::Button>("btnOk").onClick.Replace(this, [this] {
     _tryContinue = true;
     _dialog->SetActive(false);
+    _progressText->SetText(_workingText);
   });
   _dialog->Get<engine::Button>("btnCancel").onClick.Connect(this, [this] { FailForGood(); });
   if (engine::Service<BuildSettings>().isDownloadServerBuiltIn) {
@@ -58,7 +63,7 @@ void HotUpdate::OnStart() {
 
 void HotUpdate::Update(float) {
   const std::int64_t speed = engine::Service<DownloadStatistics>().downloadSpeed;
-  if (speed == 0) return;
+  if (speed == 0 || _dialog->IsActive()) return;  // Behind the dialog, nothing is being downloaded.
   _speedText->GetNode().SetActive(true);
   _speedText->SetText(Convert(speed));
 }
@@ -85,7 +90,8 @@ void HotUpdate::OnQuit() {
 void HotUpdate::ShowProgress(const LoadingItem& progress) {
   const float share = static_cast<float>(progress.Index + 1) / static_cast<float>(progress.Length);
   _progressImage->fillAmount = share;
-  _progressText->SetText(fmt::format("加载中 {}%", UtilsExtend::DotLeft(share * 100, 1)));
+  _workingText = fmt::format("加载中 {}%", UtilsExtend::DotLeft(share * 100, 1));
+  _progressText->SetText(_workingText);
 }
 
 void HotUpdate::AskToRetry(const std::string& error) {
@@ -93,6 +99,8 @@ void HotUpdate::AskToRetry(const std::string& error) {
   _lastError = error;
   _tryContinue = false;
   _dialog->SetActive(true);
+  _progressText->SetText(std::string(kFailed));
+  _speedText->GetNode().SetActive(false);
   _assetBundleUpdate->TryContinue = [this] { return _tryContinue; };
 }
 

@@ -35,6 +35,7 @@ class HotUpdate final : public engine::Component {
   engine::Ref<engine::Node> _dialog;
   bool _tryContinue = false;  // False while the dialog is open.
   std::string _lastError;     // Of the step that opened the dialog.
+  std::string _workingText;   // What the progress line says while the update goes on, and again after a retry.
   std::optional<AssetBundleUpdate> _assetBundleUpdate;
 };
 

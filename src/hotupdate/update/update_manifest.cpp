@@ -175,6 +175,9 @@ void WriteSetting(std::string_view text) {
 }  // namespace
 
 std::optional<UpdateManifest> UpdateManifest::Parse(std::string_view json) {
+  // The JSON reader takes a NUL byte for the end of the text, and would pass over whatever follows it. No JSON text
+  // holds one, not even inside a string.
+  if (json.find('\0') != json.npos) return std::nullopt;
   std::optional<UpdateManifest> manifest;
   try {
     ManifestReader reader;

@@ -18,8 +18,9 @@ namespace platform {
 namespace {
 
 constexpr const char* kTitle = "Talvik";
-constexpr int kSmallestWidth = 640;
-constexpr int kSmallestHeight = 360;
+// The box does not break its lines itself, and grows with the longest. Its font has about 7 pixels to a character, so
+// at this many its lines fit even the smallest window.
+constexpr std::size_t kBoxColumns = 64;
 
 using TextureHandle = engine::Owned<SDL_Texture, SDL_DestroyTexture>;
 
@@ -199,7 +200,44 @@ void ShowFailure(const std::string& text) {
     return value && *value;
   };
   if (!isNamed("DISPLAY") && !isNamed("WAYLAND_DISPLAY")) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, BreakLines(text, kBoxColumns).c_str(), nullptr);
+}
+
+std::string BreakLines(std::string_view text, std::size_t columns) {
+  constexpr std::size_t kNone = std::string_view::npos;
+  const auto isFirstByte = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+  std::string lines;
+  std::size_t lineStart = 0;
+  std::size_t characters = 0;  // On the line so far.
+  std::size_t lastSpace = kNone;
+  std::size_t afterLastSlash = kNone;
+  const auto endLine = [&](std::size_t end, std::size_t nextStart) {
+    while (end > lineStart && text[end - 1] == ' ') --end;
+    lines.append(text.substr(lineStart, end - lineStart)).push_back('\n');
+    lineStart = nextStart;
+    lastSpace = afterLastSlash = kNone;
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!isFirstByte(text[at])) continue;
+    if (text[at] == '\n' || (characters == columns && text[at] == ' ')) {
+      endLine(at, at + 1);
+      characters = 0;
+      continue;
+    }
+    if (characters == columns) {
+      if (lastSpace != kNone) {
+        endLine(lastSpace, lastSpace + 1);
+      } else {
+        const std::size_t end = afterLastSlash != kNone ? afterLastSlash : at;
+        endLine(end, end);
+      }
+      characters = std::ranges::count_if(text.substr(lineStart, at - lineStart), isFirstByte);
+    }
+    ++characters;
+    if (text[at] == ' ') lastSpace = at;
+    if (text[at] == '/') afterLastSlash = at + 1;
+  }
+  return lines.append(text.substr(lineStart));
 }
 
 }  // namespace platform

@@ -111,6 +111,12 @@ class AsioConnection final : public TcpConnection {
   void Receive() {
     const std::span<std::uint8_t> room = _parser.Room();
     _socket.async_read_some(asio::buffer(room.data(), room.size()), [this](std::error_code error, std::size_t bytes) {
+      if (_state == State::Down) return;  // Given up already, and told why.
+      if (error) {
+        engine::LogInfo(error == asio::error::eof
+                            ? "the message server has closed the connection"
+                            : fmt::format("receiving from the message server failed: {}", error.message()));
+      }
       if (error || !_parser.Parse(bytes, _onFrame)) return Fail();
       Receive();
     });
@@ -120,9 +126,16 @@ class AsioConnection final : public TcpConnection {
   void Flush() {
     std::error_code error;
     const std::size_t written = _socket.write_some(asio::buffer(_outbox), error);
-    if (error && error != asio::error::would_block) return Fail();
+    if (error && error != asio::error::would_block) {
+      engine::LogInfo(fmt::format("sending to the message server failed: {}", error.message()));
+      return Fail();
+    }
     _outbox.erase(_outbox.begin(), _outbox.begin() + static_cast<std::ptrdiff_t>(written));
-    if (!_outbox.empty()) _socket.async_wait(tcp::socket::wait_write, [this](std::error_code) { Flush(); });
+    if (!_outbox.empty()) {
+      _socket.async_wait(tcp::socket::wait_write, [this](std::error_code) {
+        if (_state != State::Down) Flush();
+      });
+    }
   }
 
   void PollClock() {

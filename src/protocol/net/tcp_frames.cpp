@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
 #include "foundation/utils/bytes.h"
 
 namespace TcpFrames {
@@ -32,7 +35,13 @@ bool Parser::Parse(std::size_t received, const OnFrame& onFrame) {
       continue;
     }
     const std::size_t frameBytes = TCPDataLen + static_cast<std::size_t>(length);
-    if (frameBytes < kHeaderBytes || frameBytes > kLargestFrameBytes) return false;
+    if (frameBytes < kHeaderBytes || frameBytes > kLargestFrameBytes) {
+      engine::LogError(fmt::format("the message server sent a frame of {} bytes, {}; it is given up", frameBytes,
+                                   frameBytes < kHeaderBytes
+                                       ? "too short for a message id"
+                                       : fmt::format("more than the {} that one may have", kLargestFrameBytes)));
+      return false;
+    }
     if (frameBytes > rest.size()) break;
     if (!onFrame(UtilsExtend::BytesToIntBigEnd(rest.subspan(TCPDataLen)),
                  rest.first(frameBytes).subspan(kHeaderBytes))) {

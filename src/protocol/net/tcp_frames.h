@@ -35,8 +35,8 @@ class Parser {
   // Forgets what is left of the last stream, for the next.
   void Clear() { _filled = 0; }
 
-  // False when the stream is broken: a length is too short for an id, or too long for the buffer, or a frame was
-  // refused.
+  // False when the stream is broken: a length is too short for an id, or too long for the buffer, which is logged; or a
+  // frame was refused, which the refusal tells.
   bool Parse(std::size_t received, const OnFrame& onFrame);
 
  private:

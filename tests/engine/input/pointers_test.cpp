@@ -175,16 +175,22 @@ TEST_F(PointersTest, QuickTapsGoNowhereOnWhatCameIntoViewSinceTheFirstOfThem) {
   EXPECT_EQ(Heard(), "panel.click item.down item.click ");
 }
 
-// A finger put on what has not settled waits for it. Lifted sooner, it does nothing; held, it presses from then on, and
-// a drag that it has begun meanwhile goes on from where the finger is.
-TEST_F(PointersTest, AFingerOnWhatHasNotSettledPressesOnceItHasWithoutLifting) {
+// A finger put on what has not settled was aimed at what the screen showed before. Lifted sooner, it does nothing.
+// Held, it clicks nothing ever: it may only hold or drag what takes drags, once the spot has settled, and then only if
+// the node under it is the one it began on and nothing at its spot has come into view or been uncovered since.
+TEST_F(PointersTest, AFingerOnWhatHasNotSettledOnlyHoldsOrDragsWhatTakesDragsOnceItHas) {
   constexpr double kPastSettling = Pointers::kSettleSeconds + 2 * kFrameSeconds;
-  Listen(panel, {BeginDrag, Drag, EndDrag});
   Listen(item, {Down, Up, Click});
   const auto reshow = [&] {
     item.SetActive(false);
     RunFrames();
     item.SetActive(true);
+  };
+  const auto hold = [&] {
+    reshow();
+    Press({0, 0});
+    RunFor(kPastSettling);
+    Release({0, 0});
   };
 
   reshow();
@@ -192,22 +198,67 @@ TEST_F(PointersTest, AFingerOnWhatHasNotSettledPressesOnceItHasWithoutLifting) {
   RunFor(Pointers::kSettleSeconds / 2);
   Release({0, 0});
   EXPECT_EQ(Heard(), "");
+  hold();
+  EXPECT_EQ(Heard(), "");
 
-  reshow();
-  Press({0, 0});
-  RunFor(kPastSettling);
-  EXPECT_EQ(Heard(), "item.down ");
-  Release({0, 0});
-  EXPECT_EQ(Heard(), "item.up item.click ");
-
+  // Within what takes drags, the press is the drag's alone.
+  Listen(panel, {BeginDrag, Drag, EndDrag});
+  hold();
+  EXPECT_EQ(Heard(), "");
   reshow();
   Pull({0, 0}, {30, 0}, 3);
   EXPECT_EQ(Heard(), "");
   RunFor(kPastSettling);
-  EXPECT_EQ(Heard(), "item.down item.up panel.begin panel.drag ");
+  EXPECT_EQ(Heard(), "panel.begin panel.drag ");
   MoveTo({40, 0});
   Release({40, 0});
   EXPECT_EQ(Heard(), "panel.drag panel.end ");
+
+  // What is both pressed and dragged, as the stick is, is held and let go, and still not clicked.
+  Listen(item, {BeginDrag, Drag, EndDrag});
+  hold();
+  EXPECT_EQ(Heard(), "item.down item.up ");
+  reshow();
+  Pull({0, 0}, {30, 0}, 3);
+  RunFor(kPastSettling);
+  Release({30, 0});
+  EXPECT_EQ(Heard(), "item.down item.begin item.drag item.up item.end ");
+
+  // What changed under the finger after it went down: another node, what the node means, or something that came and
+  // went over it.
+  const std::function<void()> changes[] = {
+      [&] {
+        item.SetLocalPosition({300, 0, 0});
+      },
+      [&] { item.MarkShown(); },
+      [&] {
+        const Ref<Node> cover = Show(R"({"name": "cover", "size": 120, "Image": {}})");
+        cover->DestroyNow();
+      },
+  };
+  for (const auto& change : changes) {
+    reshow();
+    Press({0, 0});
+    change();
+    RunFor(Pointers::kSettleSeconds * 3);
+    MoveTo({30, 0});
+    Release({30, 0});
+    EXPECT_EQ(Heard(), "");
+    item.SetLocalPosition({0, 0, 0});
+  }
+
+  // A finger on a cover, as a popup over a list, that goes: what it uncovers is not what the finger went down on.
+  const Ref<Node> cover = Show(R"({"name": "cover", "size": 120, "Image": {}})");
+  Listen(*cover, {Down, Click});
+  cover->SetActive(false);
+  RunFrames();
+  cover->SetActive(true);
+  Press({0, 0});
+  cover->DestroyNow();
+  RunFor(Pointers::kSettleSeconds * 3);
+  MoveTo({30, 0});
+  Release({30, 0});
+  EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(PointersTest, LosingFocusLetsGoOfEverything) {

@@ -206,16 +206,62 @@ TEST_F(HotUpdateTest, AForeignBundleShowsTheDialogAndCancelQuits) {
 
 TEST_F(HotUpdateTest, ThereIsNoStartWithoutTheServersManifest) {
   Launch();
-  for (const test::HttpServer::Answer& answer :
-       std::vector<test::HttpServer::Answer>{{.status = 500}, {"<html>Please log in to the hotel's network"}}) {
+  // The signed manifest with a page behind it is no manifest either, whatever byte stands between them.
+  const std::string padded = server.Manifest().ToSignedJson() + '\0' + "<html></html>";
+  for (const test::HttpServer::Answer& answer : std::vector<test::HttpServer::Answer>{
+           {.status = 500}, {"<html>Please log in to the hotel's network"}, {padded}}) {
     server.http.Serve(UpdateServer::kManifestPath, answer);
     if (game->FindShown("Dialog")) game->Tap("Dialog/btnOk");
     game->Until("Dialog");
   }
   EXPECT_EQ(log.Count("the hotel's network"), 1);
+  EXPECT_EQ(log.Count(fmt::format("{} bytes: ", padded.size())), 1);
   server.Restore(UpdateServer::kManifestPath);
   Play("tap Dialog/btnOk\n until WelcomePage");
 }
+
+// A step that fails, and what the screen says while it runs.
+struct FailingStep {
+  const char* name;
+  bool isManifest;  // Else the download of a changed bundle.
+  testing::Matcher<std::string> working;
+};
+
+void PrintTo(const FailingStep& step, std::ostream* out) { *out << step.name; }
+
+class FailingStepTest : public HotUpdateTest, public testing::WithParamInterface<FailingStep> {};
+
+// Behind the dialog the screen tells that the update has stopped, and from a try again on, what it does once more.
+TEST_P(FailingStepTest, BehindTheDialogTheScreenSaysThatTheStepHasFailed) {
+  const FailingStep& step = GetParam();
+  PublishAPicture();
+  const std::string path = step.isManifest ? UpdateServer::kManifestPath : picturePath;
+  const std::string file = step.isManifest ? server.Manifest().ToSignedJson() : server.BundleFile("image_p");
+  server.http.Serve(path, {.status = 503});
+  HastyHttp& http = LaunchHasty();
+  for (int time = 0; time < 2; ++time) {
+    if (time > 0) game->Tap("Dialog/btnOk");
+    game->Until("Dialog");
+    EXPECT_EQ(game->Read("txtProgress"), "更新失败");
+    EXPECT_FALSE(game->FindShown("txtSpeed")) << "a download that goes on";
+  }
+
+  // The next try is held up, so that the screen can be read while it runs.
+  server.http.Serve(path, {.body = file, .stallAfter = 0});
+  http.waits = false;
+  game->Tap("Dialog/btnOk");
+  EXPECT_FALSE(game->FindShown("Dialog"));
+  EXPECT_THAT(game->Read("txtProgress"), step.working);
+  server.http.Resume();
+  http.waits = true;
+  game->Until("WelcomePage");
+  EXPECT_TRUE(HasThePicture());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingStepTest,
+                         testing::Values(FailingStep{"TheCheck", true, testing::Eq("正在检查更新…")},
+                                         FailingStep{"ADownload", false, testing::StartsWith("加载中 ")}),
+                         [](const auto& test) { return test.param.name; });
 
 // Neither an endless manifest nor one of many items holds the start up or fills the memory: both are cut off at the
 // manifest's limit, as a lost connection is. Nor does a page in its place fill the log.

@@ -57,6 +57,8 @@ TEST(UpdateManifestTest, RefusesWhatIsNoManifestAndWhatCouldLeaveItsFolder) {
            R"({"Version":1.0,"Items":{}})",
            R"({"Version":1,"Items":{},"Signature":5})",
            R"({"Version":1,"Items":{}} x)",
+           std::string(R"({"Version":1,"Items":{}})") + '\0' + "<html></html>",
+           std::string(R"({"Version":1,"Items":{}})") + '\0',
            Manifest(R"("a_p":{"Name":"a_p","Hash":"0123456789abcdef0123456789abcdef","CRC":-1,"Size":0})"),
            Manifest(R"("a_p":{"Name":"a_p","Hash":"0123456789abcdef0123456789abcdef","CRC":0})")}) {
     EXPECT_FALSE(UpdateManifest::Parse(text)) << text;

@@ -130,5 +130,24 @@ TEST(WindowDisplayTest, WithoutADisplayThrowsATypedError) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// The failure box shows its text as it is given, so it is given it in lines that fit.
+TEST(WindowDisplayTest, BreaksTheBoxsTextAtASpaceElseAfterASlashElseBetweenAnyCharacters) {
+  const struct {
+    std::string_view text;
+    std::string_view lines;
+  } kCases[] = {
+      {"fits as it is", "fits as it is"},
+      {"cannot open /home/player/saves: Not a directory", "cannot open\n/home/player/\nsaves: Not a\ndirectory"},
+      {"/a-long-folder/another-one/file", "/a-long-folder/\nanother-one/file"},
+      {"a-name-without-anywhere-to-break", "a-name-without-a\nnywhere-to-break"},
+      {"已在运行的游戏占用了存档文件夹", "已在运行的游戏占用了存档文件夹"},
+      {"占用了/存档文件夹/以及其余的一切和更多的东西", "占用了/存档文件夹/\n以及其余的一切和更多的东西"},
+      {"a line\nof its own  and  more", "a line\nof its own  and\nmore"},
+  };
+  for (const auto& [text, lines] : kCases) {
+    EXPECT_EQ(BreakLines(text, 16), lines) << text;
+  }
+}
+
 }  // namespace
 }  // namespace platform
