@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <functional>
+
+#include <fmt/core.h>
+
 #include "engine/draw/screen.h"
 #include "engine/ports/device.h"
 #include "engine/ui/hit_test.h"
@@ -10,6 +15,7 @@
 #include "platform/sdk/desktop_minor_protection.h"
 #include "shell/resources/resources_loader.h"
 #include "shell/ui/utils.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -20,6 +26,7 @@ using WelcomeTest = test::MenuTest;
 constexpr const char* kStart = "tap WelcomePage/Start\nwait 100";
 constexpr const char* kRefused = "验证失败，请退出游戏";
 constexpr const char* kNoNewSave = "无法创建存档\n系统没有可用的随机数，请稍后再试";
+constexpr const char* kSetAside = "存档已损坏并已另存，进度从头开始";
 
 platform::DesktopMinorProtection& Kit() {
   return dynamic_cast<platform::DesktopMinorProtection&>(Service<engine::MinorProtection>());
@@ -155,11 +162,55 @@ TEST_F(WelcomeTest, ASaveThatWasSetAsideIsToldOnce) {
   for (const auto& damage : kDamages) {
     damage();
     Boot();
-    EXPECT_EQ(Box(), "存档已损坏并已另存，进度从头开始");
+    EXPECT_EQ(Box(), kSetAside);
     Play("tap confirmBtn\nwait 31000");
     EXPECT_EQ(Box(), "");
     Boot();
     EXPECT_EQ(Box(), "");
+  }
+}
+
+// However else the start that tells it ends, the next start tells it again.
+TEST_F(WelcomeTest, ASetAsideIsToldAgainUntilThePlayerHasClosedItsBox) {
+  const std::pair<const char*, std::function<void()>> kDamages[] = {
+      {"the save", [this] { setup.save = "AAAA"; }},
+      {"the file",
+       [this] {
+         Boot();
+         game.reset();
+         folder.Write("settings.db", "this is no database at all");
+       }},
+  };
+  const std::pair<const char*, std::function<void()>> kEnds[] = {
+      {"the window is closed",
+       [this] {
+         Boot();
+         EXPECT_EQ(Box(), kSetAside);
+         game->Quit();
+       }},
+      // The child process ends as a killed one does: nothing of the game runs once the box is up.
+      {"the game is killed",
+       [this] {
+         EXPECT_TRUE(test::InChildProcess(test::RandomCall::Works, [this] {
+           Boot();
+           EXPECT_EQ(Box(), kSetAside);
+         }));
+         setup.save.reset();
+       }},
+  };
+  for (const auto& [damageName, damage] : kDamages) {
+    for (const auto& [endName, end] : kEnds) {
+      SCOPED_TRACE(fmt::format("{}, {}", damageName, endName));
+      game.reset();
+      std::filesystem::remove_all(folder.Path());
+      damage();
+      end();
+      Boot();
+      EXPECT_EQ(Box(), kSetAside);
+      if (game->FindShown("confirmBtn")) Play("tap confirmBtn");
+      Boot();
+      EXPECT_EQ(Box(), "");
+    }
   }
 }
 

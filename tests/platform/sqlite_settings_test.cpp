@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include "platform/storage/value_cipher.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -271,6 +273,51 @@ TEST_F(SqliteSettingsTest, SettingsThatWereKeptAndAreGoneCountAsDamaged) {
     EXPECT_FALSE(settings->WasSetAside());
     EXPECT_EQ(settings->Protected().GetText(kSave), "a new save");
   }
+}
+
+// Every release of the game makes the plain table before the key and the protected table, and stores nothing until both
+// tables are there. So a key beside an empty plain table alone is a first start that was cut short, which kept nothing,
+// while a table is lost where the rest of the file shows that it was there.
+TEST_F(SqliteSettingsTest, ATableIsLostOnlyWhereTheRestOfTheFileShowsThatItWasThere) {
+  constexpr const char* kMakePlain = "CREATE TABLE plain (key TEXT PRIMARY KEY, value BLOB NOT NULL)";
+  constexpr const char* kMakeProtected = "CREATE TABLE protected (key TEXT PRIMARY KEY, value BLOB NOT NULL)";
+  constexpr const char* kPlainValue = "INSERT INTO plain VALUES ('Version', CAST('a manifest' AS BLOB))";
+  struct Store {
+    const char* name;
+    std::vector<const char*> made;
+    bool isLoss;
+  };
+  const Store kStores[] = {
+      {"an empty plain table alone", {kMakePlain}, false},
+      {"both tables, empty", {kMakePlain, kMakeProtected}, false},
+      {"both tables, with a plain value", {kMakePlain, kMakeProtected, kPlainValue}, false},
+      {"a plain value, and no protected table", {kMakePlain, kPlainValue}, true},
+      {"an empty protected table alone", {kMakeProtected}, true},
+  };
+  const std::string key(ValueCipher::kKeyBytes, 'k');
+  for (const Store& store : kStores) {
+    SCOPED_TRACE(store.name);
+    settings.reset();
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    folder.Write("settings.key", key);
+    for (const char* statement : store.made) Behind().Run(statement);
+    const std::string file = folder.Read("settings.db");
+    Restart();
+    EXPECT_EQ(settings->WasSetAside(), store.isLoss);
+    EXPECT_EQ(Has("settings.db.damaged-1"), store.isLoss);
+    if (store.isLoss) {
+      EXPECT_TRUE(folder.Read("settings.db.damaged-1") == file);
+    }
+    EXPECT_EQ(folder.Read("settings.key"), key);
+    settings->Protected().SetText(kSave, "the save");
+    settings->SetAsideIsTold();
+    Restart();
+    EXPECT_FALSE(settings->WasSetAside());
+    EXPECT_EQ(settings->Protected().GetText(kSave), "the save");
+    EXPECT_EQ(settings->Plain().HasKey("Version"), store.made.back() == kPlainValue && !store.isLoss);
+  }
+  EXPECT_EQ(log.Count("was set aside"), 2);
 }
 
 // Starts that fail, before the new file is made or after, as one does without a display, leave the telling to the next.

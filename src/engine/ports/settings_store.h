@@ -51,6 +51,10 @@ class Settings {
   virtual bool WasSetAside() const = 0;
   virtual bool IsReadOnly() const = 0;
 
+  // Something that the settings held, such as a value that cannot be read, is being set aside, and the player is to be
+  // told as of settings that were: WasSetAside is true from now on, and at every start, until SetAsideIsTold.
+  virtual void MarkSetAside(std::string_view reason) = 0;
+
   // The player has been told that the settings were set aside, and need not be told again.
   virtual void SetAsideIsTold() = 0;
 };

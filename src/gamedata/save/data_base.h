@@ -90,7 +90,7 @@ bool EnsureUid();
 std::optional<std::string> SaveFailure();
 bool WasSetAside();
 
-// The player has been told that the save was set aside. Settings that were set aside as a whole say so at every start
+// The player has been told that the save was set aside, alone or with the settings as a whole, which every start says
 // until then; a failure to forget it is logged, and the next start tells again.
 void SetAsideIsTold();
 

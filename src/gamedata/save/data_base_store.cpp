@@ -51,6 +51,8 @@ Serializer::Struct<RoleData> LoadOrSetAside(bool& wasSetAside) {
   } catch (const Compress::Error& error) {
     reason = error.what();
   }
+  // Marked before it moves, so that a game that ends at any moment from here leaves the telling to the next start.
+  engine::Service<engine::Settings>().MarkSetAside(fmt::format("the save cannot be read ({})", reason));
   const std::string key = PlayerCache::SetAside(roleDataKey);
   wasSetAside = true;
   engine::LogError(

@@ -70,10 +70,8 @@ void Welcome::OnCreate() {
   clientId = engine::Service<BuildSettings>().loginClientId;
   BindAgreement();
   InitGameData();
-  if (DataBase::WasSetAside()) {
-    ExtentOfTips::Alert("存档已损坏并已另存，进度从头开始");
-    DataBase::SetAsideIsTold();
-  }
+  // Told once the player has closed the box, so a game that ends while it is up tells it again at the next start.
+  if (DataBase::WasSetAside()) ExtentOfTips::Alert(this, "存档已损坏并已另存，进度从头开始", DataBase::SetAsideIsTold);
   BindNotice();
   ResourcesLoader::Instantiate("Option", GetNode().Parent()).SetAsFirstSibling();
   UIManager::SetUI(GetNode(), UIManager::UIType::WelcomePage, false);

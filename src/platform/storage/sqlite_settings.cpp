@@ -97,11 +97,21 @@ std::string ColumnsOf(const Database& database, std::string_view table) {
       .value_or("");
 }
 
+// Whether the file may have kept settings, as the key shows. Every release has made the plain table before the key, and
+// stored nothing before both tables were there, but earlier ones made the key before the protected table: a key beside
+// an empty plain table and no protected table is what such a first start leaves when it is cut short.
+bool MayHaveKept(const Database& database, bool hasKey) {
+  if (!hasKey || !ColumnsOf(database, kProtectedTable).empty()) return hasKey;
+  return ColumnsOf(database, kPlainTable) != kColumns ||
+         database.Run(fmt::format("SELECT EXISTS (SELECT 1 FROM {} NOT INDEXED)", kPlainTable)) == "1";
+}
+
 // Throws DamagedDatabase where the file is not as this game keeps it: where a table is not as it makes them, which
-// would fail every statement on it; where settings were kept (`wereKept`) and a table is gone; and where protected
-// values are there without the essential one, as when a key changed in its table would be taken for the true one once
-// the index is made again.
-void CheckTables(const Database& database, const std::string& path, bool wereKept, std::string_view essentialKey) {
+// would fail every statement on it; where settings may have been kept and a table is gone; and where protected values
+// are there without the essential one, as when a key changed in its table would be taken for the true one once the
+// index is made again.
+void CheckTables(const Database& database, const std::string& path, bool hasKey, std::string_view essentialKey) {
+  const bool wereKept = MayHaveKept(database, hasKey);
   for (const std::string_view table : kTables) {
     const std::string columns = ColumnsOf(database, table);
     if (columns == kColumns || (columns.empty() && !wereKept)) continue;
@@ -144,16 +154,16 @@ Database CopyIfReadOnly(const DataFolder& folder, Database database) {
   return Database(folder.File(kDatabaseFile));
 }
 
-// The key is made once the tables are, so a folder that has it has kept settings. A damaged file is set aside, if it
-// holds anything, and the settings begin anew in a file that is marked until the player has been told, which it is
+// The key is made once the tables are, so a folder that has it may have kept settings. A damaged file is set aside, if
+// it holds anything, and the settings begin anew in a file that is marked until the player has been told, which it is
 // whole or not at all. So the player is told even where the file was set aside by a start that could make no new one,
 // or where it is gone.
 Database OpenDatabase(const DataFolder& folder, std::string_view essentialKey) {
   const std::string path = folder.File(kDatabaseFile);
   std::error_code error;
-  const bool wereKept = std::filesystem::exists(folder.File(kKeyFile), error);
+  const bool hasKey = std::filesystem::exists(folder.File(kKeyFile), error);
   try {
-    Database database(path, [&](const Database& opened) { CheckTables(opened, path, wereKept, essentialKey); });
+    Database database(path, [&](const Database& opened) { CheckTables(opened, path, hasKey, essentialKey); });
     Database writable = CopyIfReadOnly(folder, std::move(database));
     MakeTables(writable);
     return writable;
@@ -180,6 +190,11 @@ SqliteSettings::SqliteSettings(std::filesystem::path folder, std::string_view es
       _wasSetAside(_plain->HasKey(kUntoldKey)) {}
 
 bool SqliteSettings::IsReadOnly() const { return _database.IsReadOnly(); }
+
+void SqliteSettings::MarkSetAside(std::string_view reason) {
+  _plain->SetText(kUntoldKey, reason);
+  _wasSetAside = true;
+}
 
 void SqliteSettings::SetAsideIsTold() {
   if (!_wasSetAside) return;

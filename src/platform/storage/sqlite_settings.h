@@ -24,6 +24,7 @@ class SqliteSettings final : public engine::Settings {
   engine::SettingsStore& Protected() override { return *_protected; }
   bool WasSetAside() const override { return _wasSetAside; }
   bool IsReadOnly() const override;
+  void MarkSetAside(std::string_view reason) override;
   void SetAsideIsTold() override;
 
  private:
